@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class Input {
+public:
+    void BeginFrame() {}
+    void EndFrame() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera : public Component {};
+
+}  // namespace engine
