@@ -33,6 +33,9 @@ Engine::Engine(EngineConfig config)
       routines_(std::make_unique<RoutineScheduler>(*this)),
       scene_(std::make_unique<Scene>(*this)) {
     time_.fixedDeltaTime = config.fixedDeltaTime;
+    // Exits caused by destroying a collider reach the other side while the
+    // destroyed object still exists.
+    scene_->SetBeforeRemoval([this] { DispatchTriggerEvents(); });
     CurrentEngine() = this;
 }
 
@@ -74,13 +77,7 @@ void Engine::Tick(double frameSeconds) {
         time_.fixedTime += fixed;
         scene_->RunFixedUpdate();
         physics_->Step(time_.fixedDeltaTime);
-        for (const TriggerEvent& event : physics_->TakeTriggerEvents()) {
-            Collider2D* a = event.a.Get();
-            Collider2D* b = event.b.Get();
-            if (!a || !b) continue;
-            scene_->DispatchTrigger(*a, *b, event.enter);
-            if (event.b.Get() && event.a.Get()) scene_->DispatchTrigger(*b, *a, event.enter);
-        }
+        DispatchTriggerEvents();
         time_.inFixedStep = false;
         accumulator_ -= fixed;
         ++steps;
@@ -99,6 +96,16 @@ void Engine::Tick(double frameSeconds) {
         std::string name;
         name.swap(pendingScene_);
         DoLoadScene(name);
+    }
+}
+
+void Engine::DispatchTriggerEvents() {
+    for (const TriggerEvent& event : physics_->TakeTriggerEvents()) {
+        Collider2D* a = event.a.Get();
+        Collider2D* b = event.b.Get();
+        if (!a || !b) continue;
+        scene_->DispatchTrigger(*a, *b, event.enter);
+        if (event.a.Get() && event.b.Get()) scene_->DispatchTrigger(*b, *a, event.enter);
     }
 }
 

@@ -87,6 +87,7 @@ public:
 
 private:
     void DoLoadScene(const std::string& name);
+    void DispatchTriggerEvents();
 
     EngineConfig config_;
     Time time_;

@@ -185,6 +185,7 @@ bool Scene::FlushOnce() {
             c.destroyed_ = true;
         }
     }
+    if (beforeRemoval_) beforeRemoval_();
     auto isDoomedBehaviour = [](Behaviour* b) { return b->IsDestroyed(); };
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), isDoomedBehaviour),
                       behaviours_.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,9 @@ public:
     // Registers new behaviours and removes destroyed objects, repeating
     // until destruction hooks create or destroy nothing more.
     void Flush();
+    // Called by Flush after the destruction hooks and before the objects are
+    // freed (the engine delivers trigger exits there).
+    void SetBeforeRemoval(std::function<void()> hook) { beforeRemoval_ = std::move(hook); }
     // Destroys every object not marked to survive scene loads.
     void DestroyNonPersistent();
     // Tears everything down, persistent objects included.
@@ -92,6 +96,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingBehaviours_;
+    std::function<void()> beforeRemoval_;
     bool hasDestroyed_ = false;
     int buildDepth_ = 0;
 };
