@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/Behaviour.h"
+
+namespace taptail {
+
+// The shared state of the level being played: one instance per board scene,
+// reached through ShareInstance(). Board elements write these fields when the
+// snake touches them; the level flow, snake, input, HUD and toolkits read
+// them. Fields are public by design: every part of a level reads and writes
+// them directly.
+class Common : public engine::Behaviour {
+public:
+    bool isFreeStyleTutorial = false;
+    bool isGameStart = false;
+    int life = 0;
+    float snakeSpeed = 10.0f;
+    bool isTurnRight = true;
+    bool isSnakeGoOut = false;
+    bool isCantMove = false;
+    bool isGamePause = false;
+    bool isGameOver = false;
+    bool isMapCompleted = false;
+    bool isInTussock = false;
+    int teleportCount = 0;
+    bool isTailReachedCorner = false;
+    bool isFemaleTailReachedCorner = false;
+    bool isEndPointOpening = false;
+    bool isHoldSprint = false;
+    bool isGameTutorial = false;
+    bool isCurrentMapTutorial = false;
+    bool isShowingTutorial = false;
+    bool isGateTurning = false;
+    bool isImmortal = false;
+    bool isSurvivalSnake = false;
+    int star = 0;
+    int starfragments = 0;
+    int score = 0;
+    bool isHaveHelmet = false;
+    int foodEat = 0;
+
+    // Diamonds picked up since the program started; never reset.
+    static inline int diamond = 0;
+
+    // The registered instance of the current scene, or null outside a level.
+    static Common* ShareInstance() { return instance_.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    static inline engine::Ref<Common> instance_;
+};
+
+}  // namespace taptail
