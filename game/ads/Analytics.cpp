@@ -1,0 +1,22 @@
+#include "game/ads/Analytics.h"
+
+#include "engine/log/Log.h"
+
+namespace taptail {
+
+void Analytics::LogLevel(int level, LogLevelType type) {
+    levelReports_.push_back({level, type});
+    engine::Log::Info("Analytics level " + std::to_string(level) + " " + NameOf(type));
+}
+
+std::string Analytics::NameOf(LogLevelType type) {
+    switch (type) {
+        case LogLevelType::Play: return "Play";
+        case LogLevelType::Win: return "Win";
+        case LogLevelType::Lose: return "Lose";
+        case LogLevelType::Quit: return "Quit";
+    }
+    return "Unknown";
+}
+
+}  // namespace taptail

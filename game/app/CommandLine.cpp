@@ -1,0 +1,39 @@
+#include "game/app/CommandLine.h"
+
+#include "game/app/ProfileCommand.h"
+#include "game/progress/DataDirectory.h"
+
+namespace taptail {
+
+CommandLine::CommandLine() : app_("Taptail, a snake puzzle game", "taptail") {
+    app_.require_subcommand(1);
+    // Shared options may follow the subcommand: taptail profile --data-dir DIR.
+    app_.fallthrough();
+    app_.add_option("--data-dir", dataDirectory_,
+                    "Directory of the save files (default: " + DataDirectory::Default() + ")");
+}
+
+CLI::App& CommandLine::AddCommand(const std::string& name, const std::string& description,
+                                  std::function<int()> run) {
+    CLI::App* command = app_.add_subcommand(name, description);
+    command->callback([this, run = std::move(run)] { chosen_ = run; });
+    return *command;
+}
+
+int CommandLine::Run(int argc, char** argv) {
+    try {
+        app_.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app_.exit(error);
+    }
+    if (!dataDirectory_.empty()) DataDirectory::Set(dataDirectory_);
+    return chosen_ ? chosen_() : 0;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    CommandLine commandLine;
+    AddProfileCommand(commandLine);
+    return commandLine.Run(argc, argv);
+}
+
+}  // namespace taptail

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/routine/Routine.h"
+#include "game/online/ApiResult.h"
+#include "game/util/Singleton.h"
+
+namespace taptail {
+
+// The game server client. The uploads are routines that the caller starts
+// on its own behaviour; they do all their work in their first step.
+class ApiManager : public Singleton<ApiManager> {
+public:
+    template <class Result>
+    using Callback = std::function<void(std::shared_ptr<Result>)>;
+
+    // Uploads energy and scoin counters.
+    engine::Routine UpdateStats(Callback<ApiUserStatsResult> callback);
+    // Uploads the level results.
+    engine::Routine UpdateMapInfo(Callback<ApiUpdateMapResult> callback);
+};
+
+}  // namespace taptail

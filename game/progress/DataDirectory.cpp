@@ -1,0 +1,38 @@
+#include "game/progress/DataDirectory.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace taptail {
+namespace {
+
+std::optional<std::string>& Override() {
+    static std::optional<std::string> directory;
+    return directory;
+}
+
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return ".";
+}
+
+}  // namespace
+
+std::string DataDirectory::Path() { return Override() ? *Override() : Default(); }
+
+void DataDirectory::Set(std::string directory) { Override() = std::move(directory); }
+
+void DataDirectory::UseDefault() { Override().reset(); }
+
+std::string DataDirectory::Default() {
+    // The base directory specification ignores relative values.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/taptail";
+    return HomeDirectory() + "/.local/share/taptail";
+}
+
+}  // namespace taptail

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/progress/SaveFile.h"
+
+namespace taptail {
+
+// Whole-record persistence in the data directory and the reachability test.
+// A record type T is saved through to_json(nlohmann::json&, const T&) and
+// loaded through from_json(const nlohmann::json&, T&), found by lookup in
+// T's namespace; from_json may throw to reject a damaged record.
+class Helper {
+public:
+    Helper() = delete;
+
+    // The data directory and the name joined as "{0}/{1}".
+    static std::string GetFilePath(const std::string& fileName);
+
+    // Writes the whole record as JSON, atomically. False, with an error line,
+    // when the write fails; the previous file then stays in place.
+    template <class T>
+    static bool Save(const T& data, const std::string& fileName) {
+        return SaveFile(GetFilePath(fileName)).Write(nlohmann::json(data).dump(2) + "\n");
+    }
+
+    // Fills data from the file (or its backup when the file is damaged).
+    // False, leaving data untouched, when there is no usable copy.
+    template <class T>
+    static bool Load(const std::string& fileName, T& data) {
+        std::optional<T> loaded;
+        const bool found = SaveFile(GetFilePath(fileName)).Read([&](const std::string& text) {
+            return Parse(text, loaded);
+        });
+        if (found) data = std::move(*loaded);
+        return found;
+    }
+
+    // True when some network interface other than loopback is up and has an
+    // address. It makes no connection.
+    static bool IsOnline();
+    // Test hook: replaces the reachability test; an empty function restores it.
+    static void SetOnlineCheckForTests(std::function<bool()> check);
+
+private:
+    template <class T>
+    static std::optional<std::string> Parse(const std::string& text, std::optional<T>& loaded) {
+        try {
+            loaded = nlohmann::json::parse(text).template get<T>();
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+    }
+};
+
+}  // namespace taptail
