@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "game/util/TransformHelper.h"
+
+namespace taptail {
+
+// Short operations on scene objects.
+class SceneObjectHelper {
+public:
+    SceneObjectHelper() = delete;
+
+    static constexpr engine::Vec3 defaultScale = engine::Vec3::One();
+
+    // See TransformHelper::FindInChildren.
+    static engine::GameObject* FindInChildren(engine::GameObject& object,
+                                              const std::string& name) {
+        engine::Transform* found = TransformHelper::FindInChildren(object.transform(), name);
+        return found ? &found->gameObject() : nullptr;
+    }
+
+    template <class T>
+    static T* GetComponentInChildren(engine::GameObject& object, const std::string& name) {
+        return TransformHelper::GetComponentInChildren<T>(object.transform(), name);
+    }
+
+    template <class T>
+    static T& GetOrAddComponent(engine::GameObject& object) {
+        if (T* existing = object.GetComponent<T>()) return *existing;
+        return object.AddComponent<T>();
+    }
+
+    static void Show(engine::GameObject& object) { object.SetActive(true); }
+    static void Hide(engine::GameObject& object) { object.SetActive(false); }
+
+    // A new copy of the template under parent (null: a root), keeping the
+    // world placement it was built with, at local scale defaultScale, then
+    // moved to the world position.
+    static engine::GameObject& Create(const engine::Prefab& prefab, engine::GameObject* parent,
+                                      engine::Vec3 position);
+};
+
+}  // namespace taptail
