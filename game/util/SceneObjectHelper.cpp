@@ -1,6 +1,9 @@
 #include "game/util/SceneObjectHelper.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace taptail {
@@ -13,6 +16,13 @@ engine::GameObject& SceneObjectHelper::Create(const engine::Prefab& prefab,
     copy.transform().SetLocalScale(defaultScale);
     copy.transform().SetPosition(position);
     return copy;
+}
+
+void SceneObjectHelper::SetAlpha(engine::GameObject& object, float alpha, bool recursive) {
+    if (auto* renderer = object.GetComponent<engine::SpriteRenderer>())
+        renderer->color.a = std::clamp(alpha, 0.0f, 1.0f);
+    if (!recursive) return;
+    for (engine::GameObject* child : object.children()) SetAlpha(*child, alpha, true);
 }
 
 }  // namespace taptail

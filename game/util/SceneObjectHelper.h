@@ -42,6 +42,11 @@ public:
     // moved to the world position.
     static engine::GameObject& Create(const engine::Prefab& prefab, engine::GameObject* parent,
                                       engine::Vec3 position);
+
+    // Sets the alpha (clamped to [0, 1]) of the object's sprite renderer, if
+    // it has one; with recursive, of every descendant's too, inactive ones
+    // included, so a faded group fades back in whole.
+    static void SetAlpha(engine::GameObject& object, float alpha, bool recursive);
 };
 
 }  // namespace taptail

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "game/util/ArrayHelper.h"
@@ -106,6 +107,25 @@ TEST(UtilSceneObjectHelper, ShowHideAndScale) {
     EXPECT_TRUE(o.activeSelf());
     TransformHelper::SetScale(o.transform(), 0.5f);
     EXPECT_EQ(o.transform().localScale(), Vec3(0.5f, 0.5f, 0.5f));
+}
+
+TEST(UtilSceneObjectHelper, SetAlphaReachesInactiveDescendantsOnlyWhenRecursive) {
+    Engine engine;
+    GameObject& root = engine.scene().CreateObject("root");
+    GameObject& plain = engine.scene().CreateObject("plain", &root);  // no renderer: skipped
+    GameObject& leaf = engine.scene().CreateObject("leaf", &plain);
+    leaf.SetActive(false);
+    auto& rootSprite = root.AddComponent<engine::SpriteRenderer>();
+    auto& leafSprite = leaf.AddComponent<engine::SpriteRenderer>();
+
+    SceneObjectHelper::SetAlpha(root, 0.25f, false);
+    EXPECT_EQ(rootSprite.color.a, 0.25f);
+    EXPECT_EQ(leafSprite.color.a, 1.0f);
+
+    SceneObjectHelper::SetAlpha(root, 1.5f, true);
+    EXPECT_EQ(rootSprite.color.a, 1.0f);
+    SceneObjectHelper::SetAlpha(root, -1, true);
+    EXPECT_EQ(leafSprite.color.a, 0.0f);
 }
 
 TEST(UtilArrayHelper, OneElementAlwaysAndEveryElementReachable) {
