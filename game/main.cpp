@@ -1,3 +1,5 @@
 #include "game/app/CommandLine.h"
 
-int main(int argc, char** argv) { return taptail::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+    return taptail::RunCommandLine(argc, argv);
+}

@@ -11,10 +11,14 @@ void Analytics::LogLevel(int level, LogLevelType type) {
 
 std::string Analytics::NameOf(LogLevelType type) {
     switch (type) {
-        case LogLevelType::Play: return "Play";
-        case LogLevelType::Win: return "Win";
-        case LogLevelType::Lose: return "Lose";
-        case LogLevelType::Quit: return "Quit";
+        case LogLevelType::Play:
+            return "Play";
+        case LogLevelType::Win:
+            return "Win";
+        case LogLevelType::Lose:
+            return "Lose";
+        case LogLevelType::Quit:
+            return "Quit";
     }
     return "Unknown";
 }

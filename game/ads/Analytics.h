@@ -12,7 +12,7 @@ enum class LogLevelType { Play = 0, Win = 1, Lose = 2, Quit = 3 };
 // The one interface through which the game reports what the player does. No
 // analytics service is connected: reports are kept in memory and logged.
 class Analytics : public Singleton<Analytics> {
-public:
+  public:
     struct LevelReport {
         int level;
         LogLevelType type;
@@ -25,7 +25,7 @@ public:
 
     static std::string NameOf(LogLevelType type);
 
-private:
+  private:
     std::vector<LevelReport> levelReports_;
 };
 

@@ -11,7 +11,7 @@ namespace taptail {
 // The game's executable is a set of subcommands sharing a few options.
 // Each subcommand lives in its own file and registers itself with Add*.
 class CommandLine {
-public:
+  public:
     CommandLine();
 
     // A subcommand whose run function returns the exit code. The returned
@@ -22,7 +22,7 @@ public:
     // Parses, applies the shared options and runs the chosen subcommand.
     int Run(int argc, char** argv);
 
-private:
+  private:
     CLI::App app_;
     std::string dataDirectory_;
     std::function<int()> chosen_;

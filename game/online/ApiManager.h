@@ -12,7 +12,7 @@ namespace taptail {
 // The game server client. The uploads are routines that the caller starts
 // on its own behaviour; they do all their work in their first step.
 class ApiManager : public Singleton<ApiManager> {
-public:
+  public:
     template <class Result>
     using Callback = std::function<void(std::shared_ptr<Result>)>;
 

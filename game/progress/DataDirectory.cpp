@@ -22,11 +22,17 @@ std::string HomeDirectory() {
 
 }  // namespace
 
-std::string DataDirectory::Path() { return Override() ? *Override() : Default(); }
+std::string DataDirectory::Path() {
+    return Override() ? *Override() : Default();
+}
 
-void DataDirectory::Set(std::string directory) { Override() = std::move(directory); }
+void DataDirectory::Set(std::string directory) {
+    Override() = std::move(directory);
+}
 
-void DataDirectory::UseDefault() { Override().reset(); }
+void DataDirectory::UseDefault() {
+    Override().reset();
+}
 
 std::string DataDirectory::Default() {
     // The base directory specification ignores relative values.

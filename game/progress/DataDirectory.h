@@ -7,7 +7,7 @@ namespace taptail {
 // Where the game keeps its files: $XDG_DATA_HOME/taptail, else
 // ~/.local/share/taptail. The command line's --data-dir and tests replace it.
 class DataDirectory {
-public:
+  public:
     DataDirectory() = delete;
 
     // The directory in use: the one set last, else the default.

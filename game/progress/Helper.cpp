@@ -35,7 +35,9 @@ std::string Helper::GetFilePath(const std::string& fileName) {
     return DataDirectory::Path() + "/" + fileName;
 }
 
-bool Helper::IsOnline() { return OnlineCheck() ? OnlineCheck()() : AnyInterfaceUp(); }
+bool Helper::IsOnline() {
+    return OnlineCheck() ? OnlineCheck()() : AnyInterfaceUp();
+}
 
 void Helper::SetOnlineCheckForTests(std::function<bool()> check) {
     OnlineCheck() = std::move(check);

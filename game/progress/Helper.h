@@ -16,7 +16,7 @@ namespace taptail {
 // loaded through from_json(const nlohmann::json&, T&), found by lookup in
 // T's namespace; from_json may throw to reject a damaged record.
 class Helper {
-public:
+  public:
     Helper() = delete;
 
     // The data directory and the name joined as "{0}/{1}".
@@ -47,7 +47,7 @@ public:
     // Test hook: replaces the reachability test; an empty function restores it.
     static void SetOnlineCheckForTests(std::function<bool()> check);
 
-private:
+  private:
     template <class T>
     static std::optional<std::string> Parse(const std::string& text, std::optional<T>& loaded) {
         try {

@@ -17,9 +17,15 @@ LevelResult::LevelResult(nlohmann::json values) : values_(std::move(values)) {
                                 values_.type_name());
 }
 
-std::int32_t LevelResult::level() const { return Read(Settings::MapLevelKey); }
-std::int32_t LevelResult::score() const { return Read(Settings::MapScoreKey); }
-std::int32_t LevelResult::star() const { return Read(Settings::MapStarKey); }
+std::int32_t LevelResult::level() const {
+    return Read(Settings::MapLevelKey);
+}
+std::int32_t LevelResult::score() const {
+    return Read(Settings::MapScoreKey);
+}
+std::int32_t LevelResult::star() const {
+    return Read(Settings::MapStarKey);
+}
 
 std::int32_t LevelResult::Read(const std::string& key) const {
     const auto found = values_.find(key);
@@ -27,8 +33,12 @@ std::int32_t LevelResult::Read(const std::string& key) const {
                                 "level result \"" + key + "\"");
 }
 
-void to_json(nlohmann::json& json, const LevelResult& result) { json = result.values(); }
+void to_json(nlohmann::json& json, const LevelResult& result) {
+    json = result.values();
+}
 
-void from_json(const nlohmann::json& json, LevelResult& result) { result = LevelResult(json); }
+void from_json(const nlohmann::json& json, LevelResult& result) {
+    result = LevelResult(json);
+}
 
 }  // namespace taptail

@@ -10,7 +10,7 @@ namespace taptail {
 // kept exactly as they were written (integers locally, whatever the server
 // sent after a login) and read through RecordValue, so both kinds read alike.
 class LevelResult {
-public:
+  public:
     LevelResult() : values_(nlohmann::json::object()) {}
     LevelResult(std::int32_t level, std::int32_t score, std::int32_t star);
     // Takes a table as it came; throws RecordFormatError unless it is an object.
@@ -24,7 +24,7 @@ public:
     const nlohmann::json& values() const { return values_; }
     bool operator==(const LevelResult&) const = default;
 
-private:
+  private:
     std::int32_t Read(const std::string& key) const;
 
     nlohmann::json values_;

@@ -53,14 +53,15 @@ bool MapManager::CheckLevel(int level) const {
 }
 
 void MapManager::UpdateToServer() {
-    StartRoutine(ApiManager::Instance()->UpdateMapInfo([](std::shared_ptr<ApiUpdateMapResult> reply) {
-        if (!reply || !reply->IsSuccess()) {
-            engine::Log::Info("User not login");
-            return;
-        }
-        engine::Log::Info(reply->Message);
-        engine::Log::Info(reply->ResultMessage);
-    }));
+    StartRoutine(
+        ApiManager::Instance()->UpdateMapInfo([](std::shared_ptr<ApiUpdateMapResult> reply) {
+            if (!reply || !reply->IsSuccess()) {
+                engine::Log::Info("User not login");
+                return;
+            }
+            engine::Log::Info(reply->Message);
+            engine::Log::Info(reply->ResultMessage);
+        }));
 }
 
 }  // namespace taptail

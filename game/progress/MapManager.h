@@ -9,7 +9,7 @@ namespace taptail {
 // highest level reached and carries the level map's hand-over state across
 // scene loads.
 class MapManager : public Singleton<MapManager> {
-public:
+  public:
     // The level being played or last played; -1 once the map has been set up.
     int currentLevelPlayed = -1;
     // The stars the level had before the current play, for the map's animation.
@@ -27,7 +27,7 @@ public:
     bool CheckLevel(int level) const;
     void UpdateToServer();
 
-private:
+  private:
     // Keeps the best-scoring result of each level; true for a level's first.
     bool RecordResult(int level, int score, int star);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace taptail {
 
 // A saved record whose contents are not what the record holds.
 class RecordFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -21,7 +22,7 @@ public:
 // field leaves the target as it was, so a record written before a field
 // existed still loads.
 class RecordReader {
-public:
+  public:
     // Throws RecordFormatError unless the value is an object.
     explicit RecordReader(const nlohmann::json& object);
 
@@ -38,14 +39,21 @@ public:
         if (!value->is_array()) throw WrongType(key, "a list", *value);
         std::vector<T> items;
         items.reserve(value->size());
-        for (const auto& item : *value) items.push_back(item.get<T>());
+        for (const auto& item : *value) {
+            try {
+                items.push_back(item.get<T>());
+            } catch (const std::exception& error) {
+                throw RecordFormatError(std::string("field \"") + key + "\" item " +
+                                        std::to_string(items.size()) + ": " + error.what());
+            }
+        }
         target = std::move(items);
     }
 
     static RecordFormatError WrongType(const char* key, const char* expected,
                                        const nlohmann::json& value);
 
-private:
+  private:
     const nlohmann::json* Find(const char* key) const;
     static std::int32_t ToInt32(const char* key, const nlohmann::json& value);
 

@@ -13,7 +13,7 @@ namespace taptail {
 // numbers or as numeric strings. Every reader turns the value into text and
 // parses a 32-bit integer, so both forms read the same.
 class RecordValue {
-public:
+  public:
     RecordValue() = delete;
 
     static std::string ToText(const nlohmann::json& value);

@@ -21,9 +21,13 @@ SaveFile::InterruptHook& Hook() {
     return hook;
 }
 
-bool Interrupted(SaveFile::Step step) { return Hook() && Hook()(step); }
+bool Interrupted(SaveFile::Step step) {
+    return Hook() && Hook()(step);
+}
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 bool Exists(const fs::path& path) {
     std::error_code error;
@@ -32,7 +36,7 @@ bool Exists(const fs::path& path) {
 
 // Closes on every way out; Close reports the one error a late write may give.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -43,7 +47,7 @@ public:
     int get() const { return fd_; }
     bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -85,11 +89,17 @@ bool EnsureDirectory(const fs::path& directory, std::string& error) {
 
 SaveFile::SaveFile(fs::path path) : path_(std::move(path)) {}
 
-fs::path SaveFile::backupPath() const { return fs::path(path_.string() + ".bak"); }
+fs::path SaveFile::backupPath() const {
+    return fs::path(path_.string() + ".bak");
+}
 
-fs::path SaveFile::tempPath() const { return fs::path(path_.string() + ".tmp"); }
+fs::path SaveFile::tempPath() const {
+    return fs::path(path_.string() + ".tmp");
+}
 
-void SaveFile::SetInterruptHookForTests(InterruptHook hook) { Hook() = std::move(hook); }
+void SaveFile::SetInterruptHookForTests(InterruptHook hook) {
+    Hook() = std::move(hook);
+}
 
 bool SaveFile::Write(const std::string& contents) const {
     const fs::path temp = tempPath();

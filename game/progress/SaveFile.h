@@ -14,7 +14,7 @@ namespace taptail {
 // contents readable (from the file, or from the backup while the file is
 // briefly absent).
 class SaveFile {
-public:
+  public:
     explicit SaveFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
@@ -48,7 +48,7 @@ public:
     using InterruptHook = std::function<bool(Step)>;
     static void SetInterruptHookForTests(InterruptHook hook);
 
-private:
+  private:
     bool ReadCopy(const std::filesystem::path& copy, const Parser& parse) const;
     void MoveAside(const std::filesystem::path& copy, const std::string& reason) const;
 

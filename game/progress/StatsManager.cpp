@@ -19,8 +19,7 @@ double SystemUtcSeconds() {
 
 void FindLabel(engine::Scene& scene, engine::Ref<engine::Text>& label, const std::string& name) {
     if (label) return;
-    if (engine::GameObject* object = scene.Find(name))
-        label = object->GetComponent<engine::Text>();
+    if (engine::GameObject* object = scene.Find(name)) label = object->GetComponent<engine::Text>();
 }
 
 }  // namespace
@@ -53,7 +52,9 @@ void StatsManager::FindUI() {
     FindLabel(scene, currentScoin, Settings::ScoinValue);
 }
 
-double StatsManager::CurrentTime() const { return clock_ ? clock_() : SystemUtcSeconds(); }
+double StatsManager::CurrentTime() const {
+    return clock_ ? clock_() : SystemUtcSeconds();
+}
 
 void StatsManager::StartPeriodNow() {
     _energyStartSeconds = CurrentTime();
@@ -71,8 +72,8 @@ void StatsManager::OnEnergyChanged(int energy) {
         if (_energyStartSeconds <= 0)
             StartPeriodNow();
         else
-            countdown = Settings::EnergyDelayTime -
-                        static_cast<float>(CurrentTime() - _energyStartSeconds);
+            countdown =
+                Settings::EnergyDelayTime - static_cast<float>(CurrentTime() - _energyStartSeconds);
         SetEnergyCountdown(countdown);
     }
     data.Save();

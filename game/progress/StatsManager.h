@@ -13,7 +13,7 @@ namespace taptail {
 // balance equal to earned minus used, refreshes the scene's totals labels,
 // saves after each change and asks the server client to upload the stats.
 class StatsManager : public Singleton<StatsManager> {
-public:
+  public:
     // Seconds since 1970-01-01 00:00 UTC.
     using WallClock = std::function<double()>;
     // Replaces the UTC clock (tests move time); set it before the first frame.
@@ -34,12 +34,12 @@ public:
     void DecreaseScoin(int amount);
     void SetEarnScoin(int amount);
 
-protected:
+  protected:
     void OnSingletonAwake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void FindUI();
     void SetEnergyCountdown(float countdown);
     double CurrentTime() const;

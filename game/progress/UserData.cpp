@@ -26,7 +26,9 @@ UserData& UserData::Instance() {
     return *instance;
 }
 
-void UserData::ForgetInstanceForTests() { TheInstance().reset(); }
+void UserData::ForgetInstanceForTests() {
+    TheInstance().reset();
+}
 
 void UserData::Reset() {
     _isFBLogin = false;
@@ -48,9 +50,13 @@ void UserData::Reset() {
     _shieldEat = 0;
 }
 
-bool UserData::Save() const { return Helper::Save(*this, UserDataFile); }
+bool UserData::Save() const {
+    return Helper::Save(*this, UserDataFile);
+}
 
-void UserData::SetEnergy(std::int32_t value) { _energy = std::clamp(value, 0, Settings::MaxEnergy); }
+void UserData::SetEnergy(std::int32_t value) {
+    _energy = std::clamp(value, 0, Settings::MaxEnergy);
+}
 
 void to_json(nlohmann::json& json, const UserData& data) {
     json = nlohmann::json::object();
@@ -61,7 +67,8 @@ void from_json(const nlohmann::json& json, UserData& data) {
     const RecordReader reader(json);
     UserData loaded;
     loaded.Reset();
-    UserData::VisitFields(loaded, [&reader](const char* key, auto& field) { reader.Read(key, field); });
+    UserData::VisitFields(loaded,
+                          [&reader](const char* key, auto& field) { reader.Read(key, field); });
     // A hand-edited file may hold more energy than the counter allows.
     loaded.SetEnergy(loaded.Energy());
     data = std::move(loaded);

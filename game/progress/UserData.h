@@ -14,7 +14,7 @@ namespace taptail {
 // data directory. Every part of the game reads and changes it through
 // Instance() and calls Save() after a change that must survive.
 class UserData {
-public:
+  public:
     static inline const std::string UserDataFile = "user.data";
 
     // The process-wide record, loaded from the save file on first use (a
@@ -138,7 +138,7 @@ public:
         visit("_died", self._died);
     }
 
-private:
+  private:
     // Zero values until Reset, as for a newly made record.
     bool _isFBLogin = false;
     std::string _accessToken;

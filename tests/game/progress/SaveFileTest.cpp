@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "ProgressTestSupport.h"
+#include "engine/log/Log.h"
+
+namespace taptail::testing {
+namespace {
+
+using ProgressSaveFile = ProgressTest;
+
+bool LoggedErrorContaining(const engine::LogCapture& log, const std::string& part) {
+    for (const auto& line : log.Lines())
+        if (line.level == engine::LogLevel::Error && line.text.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(ProgressSaveFile, TruncatedFileAtAnyOffsetFallsBackToBackupOrFreshRecord) {
+    UserData older = Sample();
+    older.SetEnergy(2);
+    ASSERT_TRUE(older.Save());
+    const std::string olderText = ReadText(file());
+    ASSERT_TRUE(Sample().Save());
+    const std::string text = ReadText(file());
+
+    for (const bool withBackup : {true, false}) {
+        // Every cut before the closing brace leaves the JSON incomplete.
+        for (std::size_t cut = 0; cut < text.size() - 2; cut += 7) {
+            SCOPED_TRACE("cut at " + std::to_string(cut) + (withBackup ? " with" : " without") +
+                         " backup");
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            WriteText(file(), text.substr(0, cut));
+            if (withBackup) WriteText(backup(), olderText);
+
+            engine::LogCapture log;
+            const UserData loaded = LoadAsOnStart();
+            EXPECT_EQ(loaded, withBackup ? older : Fresh());
+            EXPECT_EQ(ReadText(corrupt()), text.substr(0, cut));
+            EXPECT_FALSE(fs::exists(file()));
+            EXPECT_TRUE(LoggedErrorContaining(log, file().string()));
+        }
+    }
+}
+
+TEST_F(ProgressSaveFile, DamagedContentsGiveAFreshRecordAndAreKeptAside) {
+    std::mt19937 generator(7);
+    std::string garbage(512, '\0');
+    for (char& c : garbage) c = static_cast<char>(generator());
+    const std::string cases[] = {garbage, "", "null", "[]", "42", "\"user\"", "{", "{}}"};
+    for (const std::string& contents : cases) {
+        SCOPED_TRACE(contents.substr(0, 16));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteText(file(), contents);
+
+        engine::LogCapture log;
+        EXPECT_EQ(LoadAsOnStart(), Fresh());
+        EXPECT_EQ(ReadText(corrupt()), contents);
+        EXPECT_TRUE(LoggedErrorContaining(log, "is damaged"));
+    }
+}
+
+TEST_F(ProgressSaveFile, FieldOfTheWrongTypeMakesTheFileDamaged) {
+    const struct {
+        const char* key;
+        nlohmann::json value;
+    } cases[] = {
+        {"_energy", "10"},
+        {"_energy", 1.5},
+        {"_energy", 4294967296LL},
+        {"_scoin", true},
+        {"_isBGMOn", 1},
+        {"_accessToken", 5},
+        {"_energyStartSeconds", "soon"},
+        {"_skinPurchaseIndexList", {0, "1"}},
+        {"_skinPurchaseIndexList", nullptr},
+        {"_mapsData", {5}},
+        {"_mapsData", nlohmann::json::object()},
+        {"CompleteBeginTutorial", nullptr},
+    };
+    ASSERT_TRUE(Sample().Save());
+    const nlohmann::json good = nlohmann::json::parse(ReadText(file()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        nlohmann::json damaged = good;
+        damaged[c.key] = c.value;
+        WriteText(file(), damaged.dump());
+
+        engine::LogCapture log;
+        EXPECT_EQ(LoadAsOnStart(), Fresh());
+        EXPECT_TRUE(LoggedErrorContaining(log, c.key));
+        EXPECT_TRUE(fs::exists(corrupt()));
+    }
+}
+
+TEST_F(ProgressSaveFile, UnreadableLevelValuesReadAsZeroWithoutDamagingTheFile) {
+    WriteText(file(), R"({"_mapsData": [{"level_id": 1, "score": "lots", "star": 2}]})");
+    engine::LogCapture log;
+    const UserData loaded = LoadAsOnStart();
+    ASSERT_EQ(loaded.MapsData().size(), 1u);
+    EXPECT_EQ(loaded.MapsData()[0].score(), 0);
+    EXPECT_EQ(loaded.MapsData()[0].star(), 2);
+    EXPECT_TRUE(LoggedErrorContaining(log, "\"lots\""));
+    EXPECT_FALSE(fs::exists(corrupt()));
+}
+
+TEST_F(ProgressSaveFile, EarlierCorruptCopiesAreNotOverwritten) {
+    WriteText(file(), "first damage");
+    LoadAsOnStart();
+    WriteText(file(), "second damage");
+    LoadAsOnStart();
+    EXPECT_EQ(ReadText(corrupt()), "first damage");
+    EXPECT_EQ(ReadText(dir / "user.data.corrupt.1"), "second damage");
+}
+
+TEST_F(ProgressSaveFile, DamagedBackupIsAlsoKeptAside) {
+    WriteText(file(), "{");
+    WriteText(backup(), "[");
+    engine::LogCapture log;
+    EXPECT_EQ(LoadAsOnStart(), Fresh());
+    EXPECT_EQ(ReadText(corrupt()), "{");
+    EXPECT_EQ(ReadText(dir / "user.data.bak.corrupt"), "[");
+}
+
+TEST_F(ProgressSaveFile, FailedSaveReturnsFalseAndKeepsTheLastGoodFile) {
+    struct Case {
+        const char* name;
+        void (*block)(const fs::path& dir);
+    };
+    const Case cases[] = {
+        {"temp path taken by a directory",
+         [](const fs::path& d) { fs::create_directory(d / "user.data.tmp"); }},
+        {"directory not writable",
+         [](const fs::path& d) {
+             fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "directory not writable" && ::geteuid() == 0) {
+            // Permissions do not bind the superuser.
+            continue;
+        }
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(Sample().Save());
+        const std::string good = ReadText(file());
+        c.block(dir);
+
+        UserData changed = Sample();
+        changed.SetEnergy(1);
+        engine::LogCapture log;
+        EXPECT_FALSE(changed.Save());
+        EXPECT_TRUE(LoggedErrorContaining(log, "Cannot save " + file().string()));
+        EXPECT_EQ(ReadText(file()), good);
+    }
+}
+
+TEST_F(ProgressSaveFile, DataDirectoryThatCannotBeCreatedFailsTheSave) {
+    WriteText(dir / "occupied", "a file where the directory should be");
+    DataDirectory::Set((dir / "occupied" / "taptail").string());
+    engine::LogCapture log;
+    EXPECT_EQ(UserData::Instance(), Fresh());
+    EXPECT_FALSE(UserData::Instance().Save());
+    EXPECT_TRUE(LoggedErrorContaining(log, "cannot create the directory"));
+}
+
+// A write killed at any step leaves either the old or the new record loadable.
+TEST_F(ProgressSaveFile, InterruptedWriteLeavesTheOldOrTheNewRecord) {
+    using Step = SaveFile::Step;
+    const struct {
+        Step step;
+        bool newRecordSurvives;
+    } cases[] = {
+        {Step::CreateTemp, false},   {Step::WriteFirstHalf, false}, {Step::WriteSecondHalf, false},
+        {Step::SyncTemp, false},     {Step::KeepBackup, false},     {Step::MoveIntoPlace, false},
+        {Step::SyncDirectory, true},
+    };
+    UserData older = Sample();
+    UserData newer = Sample();
+    newer.SetEnergy(9);
+    newer.MapsData().push_back(LevelResult(4, 300, 1));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE("interrupted before step " + std::to_string(static_cast<int>(c.step)));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(older.Save());
+        ASSERT_TRUE(older.Save());  // a backup exists, as after any second save
+
+        SaveFile::SetInterruptHookForTests([&](Step step) { return step == c.step; });
+        EXPECT_FALSE(newer.Save());
+        SaveFile::SetInterruptHookForTests({});
+
+        engine::LogCapture log;
+        EXPECT_EQ(LoadAsOnStart(), c.newRecordSurvives ? newer : older);
+        EXPECT_FALSE(fs::exists(corrupt()));
+        // The game carries on saving normally afterwards.
+        ASSERT_TRUE(newer.Save());
+        EXPECT_EQ(LoadAsOnStart(), newer);
+    }
+}
+
+}  // namespace
+}  // namespace taptail::testing
