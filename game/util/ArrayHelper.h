@@ -9,7 +9,7 @@
 namespace taptail {
 
 class ArrayHelper {
-public:
+  public:
     ArrayHelper() = delete;
 
     // One element chosen uniformly with the engine's seeded generator, so a

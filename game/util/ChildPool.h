@@ -12,7 +12,7 @@ namespace taptail {
 // Reuses copies of one template: an inactive copy is handed out again (the
 // caller activates it), else a new one is made and kept in arrayChild.
 class ChildPool : public engine::Behaviour {
-public:
+  public:
     engine::Prefab childTemplate;
 
     // The first pool made that is still alive, or null.
@@ -26,10 +26,10 @@ public:
     // Forgets every copy without destroying any.
     void ClearPool() { arrayChild.clear(); }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::GameObject* FindInactive();
     engine::GameObject* NewChild();
 

@@ -9,7 +9,7 @@ namespace taptail {
 // Update(). It counts the engine's scaled frame time and fires at most once
 // per Update: after a long frame the surplus is dropped, not caught up.
 class FixedUpdater {
-public:
+  public:
     using Callback = std::function<void()>;
 
     explicit FixedUpdater(float fixedTime = 0.02f);
@@ -28,7 +28,7 @@ public:
     void Stop() { _isPlaying = false; }
     void Update();
 
-private:
+  private:
     Callback _updateCallback;
     float _fixedTime;
     bool _isPlaying = false;

@@ -6,7 +6,9 @@ namespace taptail {
 
 ObjectPool::ObjectPool() : PrefabPool("ObjectPool", false) {}
 
-void ObjectPool::Awake() { instance_ = this; }
+void ObjectPool::Awake() {
+    instance_ = this;
+}
 
 engine::GameObject* ObjectPool::GetObjectForType(const std::string& objectType, bool onlyPooled,
                                                  float time) {

@@ -11,7 +11,7 @@ namespace taptail {
 // The board's pool of short-lived effects. Its container "ObjectPool" goes
 // with the scene.
 class ObjectPool final : public PrefabPool {
-public:
+  public:
     // Passed as time for objects that stay until returned.
     static constexpr float NoReturn = -1;
 
@@ -26,10 +26,10 @@ public:
     engine::GameObject* GetObjectForType(const std::string& objectType, bool onlyPooled,
                                          float time);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Routine ReturnAfter(engine::Ref<engine::GameObject> object, unsigned handout,
                                 float seconds);
 

@@ -8,7 +8,7 @@ namespace taptail {
 // listed idle twice, and numbers its handouts so that a timed return that
 // is late (the object came back early and went out again) leaves it alone.
 class PoolTicket final : public engine::Component {
-public:
+  public:
     bool idle = false;
     unsigned handouts = 0;
 };

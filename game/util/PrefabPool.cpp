@@ -12,7 +12,9 @@ namespace taptail {
 PrefabPool::PrefabPool(std::string containerName, bool containerSurvivesLoads)
     : containerName_(std::move(containerName)), containerSurvivesLoads_(containerSurvivesLoads) {}
 
-void PrefabPool::Start() { EnsureFilled(); }
+void PrefabPool::Start() {
+    EnsureFilled();
+}
 
 void PrefabPool::OnDestroy() {
     // The container may outlive the pool (it can survive scene loads); its

@@ -16,7 +16,7 @@ namespace taptail {
 // every kind is filled with its buffer amount. The concrete pools
 // (ObjectPool, UIPool) differ in their container and in timed returns.
 class PrefabPool : public engine::Behaviour {
-public:
+  public:
     std::vector<engine::Prefab> templates;
     // Copies made at start, by template index; later templates get
     // defaultBufferAmount.
@@ -31,7 +31,7 @@ public:
     // Null until the pool has started.
     engine::GameObject* containerObject() const { return containerObject_.Get(); }
 
-protected:
+  protected:
     PrefabPool(std::string containerName, bool containerSurvivesLoads);
 
     void Start() override;
@@ -41,7 +41,7 @@ protected:
     // copy unless onlyPooled; null for an unknown kind.
     engine::GameObject* TakeObject(const std::string& kind, bool onlyPooled);
 
-private:
+  private:
     // Fills the pool on first use, so a pool asked before its Start works.
     void EnsureFilled();
     engine::GameObject& Container();

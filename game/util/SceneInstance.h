@@ -12,7 +12,7 @@ namespace taptail {
 // (a destroyed manager must not be handed out during the rest of its frame).
 template <class T>
 class SceneInstance {
-public:
+  public:
     T* Get() const {
         T* instance = registered_.Get();
         return (instance && !instance->gameObject().IsDestroyed()) ? instance : nullptr;
@@ -30,7 +30,7 @@ public:
         return Get();
     }
 
-private:
+  private:
     engine::Ref<T> registered_;
 };
 

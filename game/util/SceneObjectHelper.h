@@ -11,14 +11,13 @@ namespace taptail {
 
 // Short operations on scene objects.
 class SceneObjectHelper {
-public:
+  public:
     SceneObjectHelper() = delete;
 
     static constexpr engine::Vec3 defaultScale = engine::Vec3::One();
 
     // See TransformHelper::FindInChildren.
-    static engine::GameObject* FindInChildren(engine::GameObject& object,
-                                              const std::string& name) {
+    static engine::GameObject* FindInChildren(engine::GameObject& object, const std::string& name) {
         engine::Transform* found = TransformHelper::FindInChildren(object.transform(), name);
         return found ? &found->gameObject() : nullptr;
     }

@@ -10,10 +10,10 @@ namespace taptail {
 // scene, or null. It never creates one and does not keep it across loads.
 template <class T>
 class SimpleSingleton : public engine::Behaviour {
-public:
+  public:
     static T* Instance() { return _instance.GetOrFind(); }
 
-private:
+  private:
     static inline SceneInstance<T> _instance;
 };
 

@@ -21,7 +21,7 @@ namespace taptail {
 // the instance that survives (never on a copy that is about to go).
 template <class T>
 class Singleton : public engine::Behaviour {
-public:
+  public:
     static T* Instance() {
         if (T* instance = _instance.GetOrFind()) return instance;
         engine::Engine* engine = engine::Engine::Current();
@@ -39,7 +39,7 @@ public:
     // True while an instance is registered and alive.
     static bool IsActive() { return _instance.Get() != nullptr; }
 
-protected:
+  protected:
     virtual void OnSingletonAwake() {}
 
     void Awake() final {
@@ -53,7 +53,7 @@ protected:
         OnSingletonAwake();
     }
 
-private:
+  private:
     static inline SceneInstance<T> _instance;
 };
 

@@ -9,7 +9,7 @@ namespace taptail {
 
 // Short operations on an object's place in the hierarchy.
 class TransformHelper {
-public:
+  public:
     TransformHelper() = delete;
 
     // The descendant with the name, or null; never the transform itself.
@@ -17,8 +17,7 @@ public:
     // subtree in turn by the same rule. So a direct child beats a deeper
     // namesake, and among deeper ones an earlier child's subtree wins.
     // Inactive descendants count; ones being destroyed do not.
-    static engine::Transform* FindInChildren(engine::Transform& transform,
-                                             const std::string& name);
+    static engine::Transform* FindInChildren(engine::Transform& transform, const std::string& name);
 
     // The T component of the named descendant, or null.
     template <class T>

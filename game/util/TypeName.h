@@ -13,7 +13,7 @@ namespace taptail {
 // becomes "StatsManager". Managers made on demand are named this way so they
 // can be found by name in the scene.
 class TypeName {
-public:
+  public:
     TypeName() = delete;
 
     template <class T>

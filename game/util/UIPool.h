@@ -10,7 +10,7 @@ namespace taptail {
 // The pool of UI pieces. Its container "UIPool" survives scene loads, so
 // idle pieces are not lost with the scene that used them.
 class UIPool final : public PrefabPool {
-public:
+  public:
     UIPool() : PrefabPool("UIPool", true) {}
 
     // The pool made last, or null.
@@ -21,10 +21,10 @@ public:
         return TakeObject(objectType, onlyPooled);
     }
 
-protected:
+  protected:
     void Awake() override { instance_ = this; }
 
-private:
+  private:
     static inline engine::Ref<UIPool> instance_;
 };
 

@@ -12,7 +12,7 @@ using engine::Engine;
 using engine::GameObject;
 
 class UtilChildPool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pool.childTemplate = {"Dot", [](GameObject& root) {
                                   root.transform().SetLocalPosition({4, 5, 0});

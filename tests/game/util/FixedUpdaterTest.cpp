@@ -8,7 +8,7 @@ namespace {
 
 // Advances the engine and the timer together, as an owner's Update would.
 class UtilFixedUpdater : public ::testing::Test {
-protected:
+  protected:
     void RunSeconds(double seconds, double frame = 0.02) {
         const int frames = static_cast<int>(seconds / frame + 0.5);
         for (int i = 0; i < frames; ++i) {

@@ -23,10 +23,12 @@ Prefab EffectTemplate(const std::string& kind) {
     return Prefab{kind, [](GameObject& root) { root.AddComponent<Effect>(); }};
 }
 
-std::size_t IdleCount(const PrefabPool& pool) { return pool.containerObject()->children().size(); }
+std::size_t IdleCount(const PrefabPool& pool) {
+    return pool.containerObject()->children().size();
+}
 
 class UtilObjectPool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pool.templates = {EffectTemplate("Tap"), EffectTemplate("Food"), EffectTemplate("Ghost")};
         pool.amountToBuffer = {2, 0};  // "Ghost" lies beyond: default amount

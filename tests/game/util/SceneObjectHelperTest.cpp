@@ -30,7 +30,7 @@ class Marker : public engine::Behaviour {};
 //       target    (deeper, under the later child)
 //   target        (direct, but after a and b)
 class UtilFindInChildren : public ::testing::Test {
-protected:
+  protected:
     GameObject& Make(const std::string& name, GameObject* parent) {
         return engine.scene().CreateObject(name, parent);
     }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/util/Singleton.h"
 #include "game/util/SimpleSingleton.h"
+#include "game/util/Singleton.h"
 
 namespace taptail {
 namespace {
@@ -15,12 +15,12 @@ using engine::GameObject;
 
 // A persistent manager that counts its wake-ups and frames.
 class CountingManager : public Singleton<CountingManager> {
-public:
+  public:
     static inline int awakenings = 0;
     int frames = 0;
     int value = 0;
 
-protected:
+  protected:
     void OnSingletonAwake() override { ++awakenings; }
     void Update() override { ++frames; }
 };
@@ -28,7 +28,7 @@ protected:
 class SceneManager : public SimpleSingleton<SceneManager> {};
 
 class UtilSingleton : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { CountingManager::awakenings = 0; }
 
     // A scene that brings its own copy of the manager, as authored scenes do.
