@@ -3,10 +3,7 @@
 #include "engine/clock/ClockRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#if __has_include("engine/physics/Rigidbody2D.h")
 #include "engine/physics/Rigidbody2D.h"
-#define TAPTAIL_HAS_RIGIDBODY 1
-#endif
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -43,7 +40,6 @@ WaitForLocalSeconds LocalClock::WaitForSeconds(float seconds) const {
 }
 
 void LocalClock::SetVelocity(Vec2 velocity) {
-#ifdef TAPTAIL_HAS_RIGIDBODY
     Rigidbody2D* body = gameObject().GetComponent<Rigidbody2D>();
     if (!body) {
         // Once per clock: movers call this every fixed step.
@@ -55,9 +51,6 @@ void LocalClock::SetVelocity(Vec2 velocity) {
         return;
     }
     body->SetVelocity(velocity * timeScale());
-#else
-    (void)velocity;
-#endif
 }
 
 }  // namespace engine

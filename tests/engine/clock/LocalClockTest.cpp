@@ -7,6 +7,7 @@
 #include "engine/clock/LocalClock.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -147,6 +148,29 @@ TEST(ClockLocal, WithoutAKeyItFollowsNoClockSilently) {
     EXPECT_EQ(clock.globalClock(), nullptr);
     EXPECT_EQ(clock.timeScale(), 1);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(ClockLocal, SetsTheBodyVelocityScaledByTheEffectiveScale) {
+    Board b;
+    auto& body = b.monsterObject.AddComponent<engine::Rigidbody2D>();
+    b.root.SetLocalTimeScale(0.5f);
+    b.monster.SetLocalTimeScale(0.3f);
+    b.clock.SetVelocity({2, -4});
+    EXPECT_FLOAT_EQ(body.velocity().x, 0.3f);
+    EXPECT_FLOAT_EQ(body.velocity().y, -0.6f);
+
+    b.root.SetLocalTimeScale(0);
+    b.clock.SetVelocity({2, -4});
+    EXPECT_EQ(body.velocity(), engine::Vec2(0, 0));
+}
+
+TEST(ClockLocal, SettingAVelocityWithoutABodyIsReportedOnce) {
+    Board b;
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) b.clock.SetVelocity({1, 0});
+    EXPECT_EQ(log.Lines(), (std::vector<engine::LogLine>{
+                               {engine::LogLevel::Error,
+                                "'Monster' has no Rigidbody2D for its local clock to move"}}));
 }
 
 TEST(ClockLocal, ANanWaitIsReportedAndEndsOnTheNextFrame) {
