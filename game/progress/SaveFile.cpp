@@ -170,6 +170,13 @@ bool SaveFile::Read(const Parser& parse) const {
 }
 
 bool SaveFile::ReadCopy(const fs::path& copy, const Parser& parse) const {
+    // A record is a few kilobytes; anything this large is not one.
+    constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
+    std::error_code sizeError;
+    if (const auto size = fs::file_size(copy, sizeError); !sizeError && size > kMaxBytes) {
+        MoveAside(copy, "too large to be a record: " + std::to_string(size) + " bytes");
+        return false;
+    }
     std::ifstream in(copy, std::ios::binary);
     if (!in) {
         MoveAside(copy, "cannot be opened: " + ErrnoText());

@@ -11,7 +11,7 @@ namespace {
 class ProgressProfileCommand : public ProgressTest {
   protected:
     // Runs "taptail profile --data-dir DIR" and returns the record it printed.
-    nlohmann::json RunProfile() {
+    nlohmann::json Profile() {
         std::string program = "taptail", command = "profile", option = "--data-dir",
                     value = dir.string();
         char* argv[] = {program.data(), command.data(), option.data(), value.data()};
@@ -25,7 +25,7 @@ class ProgressProfileCommand : public ProgressTest {
 };
 
 TEST_F(ProgressProfileCommand, EmptyDirectoryPrintsAFreshRecord) {
-    const nlohmann::json record = RunProfile();
+    const nlohmann::json record = Profile();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(record, nlohmann::json(Fresh()));
     EXPECT_EQ(record["_energy"], 10);
@@ -40,7 +40,7 @@ TEST_F(ProgressProfileCommand, DueRefillIsAppliedAndSaved) {
     data.SetEnergyStartSeconds(now - 2000);
     ASSERT_TRUE(data.Save());
 
-    const nlohmann::json record = RunProfile();
+    const nlohmann::json record = Profile();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(record["_energy"], 9);
     EXPECT_EQ(LoadAsOnStart().Energy(), 9);
@@ -52,7 +52,7 @@ TEST_F(ProgressProfileCommand, DamagedFileIsRecoveredAndKeptAside) {
     ASSERT_TRUE(older.Save());
     WriteText(file(), "{\"_energy\": 3, \"_sco");
 
-    const nlohmann::json record = RunProfile();
+    const nlohmann::json record = Profile();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(record["_username"], "Ana");
     EXPECT_EQ(record["_mapsData"], nlohmann::json(older.MapsData()));

@@ -65,6 +65,15 @@ TEST_F(ProgressSaveFile, DamagedContentsGiveAFreshRecordAndAreKeptAside) {
     }
 }
 
+TEST_F(ProgressSaveFile, OversizedFileIsNotReadIntoMemory) {
+    WriteText(file(), "{");
+    fs::resize_file(file(), 64 * 1024 * 1024);  // sparse: costs no disk
+    engine::LogCapture log;
+    EXPECT_EQ(LoadAsOnStart(), Fresh());
+    EXPECT_TRUE(LoggedErrorContaining(log, "too large"));
+    EXPECT_TRUE(fs::exists(corrupt()));
+}
+
 TEST_F(ProgressSaveFile, FieldOfTheWrongTypeMakesTheFileDamaged) {
     const struct {
         const char* key;

@@ -14,12 +14,13 @@ constexpr double kNow = 1'700'000'000.0;
 class ProgressLedger : public ProgressTest {
   protected:
     // Makes the ledger on a clock the test moves and runs its start-up frame.
-    StatsManager& StartLedger() {
+    StatsManager& StartLedger(engine::Engine& on) {
         StatsManager& ledger = *StatsManager::Instance();
         ledger.SetWallClock([this] { return now; });
-        engine.Tick(0);
+        on.Tick(0);
         return ledger;
     }
+    StatsManager& StartLedger() { return StartLedger(engine); }
 
     // Saves the record the ledger starts from.
     void Given(int energy, double periodStart, int earned = 0, int used = 0) {
@@ -60,9 +61,9 @@ TEST_F(ProgressLedger, StartUpCreditsOneUnitPerWholePeriodElapsed) {
     const struct {
         const char* name;
         int energy;
-        double elapsed;  // since the period start; 0 means no period runs
+        double elapsed;  // since the period start
         int energyAfter;
-        double startAfter;  // relative to the old start; NaN for "cleared"
+        double startMoved;  // how far the period start moves forward
         float countdown;
     } cases[] = {
         {"two periods and some", 7, 2000, 9, 1800, 700},
@@ -77,13 +78,11 @@ TEST_F(ProgressLedger, StartUpCreditsOneUnitPerWholePeriodElapsed) {
         UserData::ForgetInstanceForTests();
         engine::Engine caseEngine;
         Given(c.energy, kNow - c.elapsed);
-        StatsManager& ledger = *StatsManager::Instance();
-        ledger.SetWallClock([this] { return now; });
-        caseEngine.Tick(0);
+        StartLedger(caseEngine);
 
         const UserData saved = Saved();
         EXPECT_EQ(saved.Energy(), c.energyAfter);
-        EXPECT_DOUBLE_EQ(saved.EnergyStartSeconds(), kNow - c.elapsed + c.startAfter);
+        EXPECT_DOUBLE_EQ(saved.EnergyStartSeconds(), kNow - c.elapsed + c.startMoved);
         EXPECT_FLOAT_EQ(StatsManager::EnergyCountdown(), c.countdown);
         EXPECT_EQ(UserData::Instance(), saved);
     }
@@ -145,9 +144,7 @@ TEST_F(ProgressLedger, EnergyGainsAreCappedAndFullClearsThePeriod) {
         UserData::ForgetInstanceForTests();
         engine::Engine caseEngine;
         Given(c.energy, kNow - 100);
-        StatsManager& ledger = *StatsManager::Instance();
-        ledger.SetWallClock([this] { return now; });
-        caseEngine.Tick(0);
+        StatsManager& ledger = StartLedger(caseEngine);
 
         c.gain(ledger);
         EXPECT_EQ(Saved().Energy(), c.energyAfter);
