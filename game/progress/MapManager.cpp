@@ -21,6 +21,11 @@ void MapManager::FinishLevel(int score, int star, int level) {
 }
 
 bool MapManager::RecordResult(int level, int score, int star) {
+    // Levels are numbered from 1; -1 means no level was started.
+    if (level < 1) {
+        engine::Log::Error("Cannot record a result for level " + std::to_string(level));
+        return false;
+    }
     UserData& data = UserData::Instance();
     std::vector<LevelResult>& results = data.MapsData();
     const LevelResult result(level, score, star);

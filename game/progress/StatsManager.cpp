@@ -1,6 +1,9 @@
 #include "game/progress/StatsManager.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +18,17 @@ namespace {
 double SystemUtcSeconds() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// Counters from an edited file or a server may sit near the limits; sums
+// saturate instead of overflowing.
+std::int32_t Saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t Balance(const UserData& data) {
+    return Saturated(std::int64_t{data.EarnScoin()} - data.UsedScoin());
 }
 
 void FindLabel(engine::Scene& scene, engine::Ref<engine::Text>& label, const std::string& name) {
@@ -105,7 +119,7 @@ void StatsManager::DescreaseEnergy() {
 
 void StatsManager::IncreaseEnergy(int amount) {
     UserData& data = UserData::Instance();
-    data.SetEnergy(data.Energy() + amount);
+    data.SetEnergy(Saturated(std::int64_t{data.Energy()} + amount));
     OnEnergyChanged(data.Energy());
     UploadStats();
 }
@@ -118,13 +132,13 @@ void StatsManager::SetFullEnergy() {
 
 void StatsManager::IncreaseScoin(int amount) {
     UserData& data = UserData::Instance();
-    data.SetEarnScoin(data.EarnScoin() + amount);
+    data.SetEarnScoin(Saturated(std::int64_t{data.EarnScoin()} + amount));
     CalculateScoin();
 }
 
 void StatsManager::DecreaseScoin(int amount) {
     UserData& data = UserData::Instance();
-    data.SetUsedScoin(data.UsedScoin() + amount);
+    data.SetUsedScoin(Saturated(std::int64_t{data.UsedScoin()} + amount));
     CalculateScoin();
 }
 
@@ -135,7 +149,7 @@ void StatsManager::SetEarnScoin(int amount) {
 
 void StatsManager::CalculateScoin() {
     UserData& data = UserData::Instance();
-    data.SetScoin(data.EarnScoin() - data.UsedScoin());
+    data.SetScoin(Balance(data));
     data.Save();
     UpdateStats();
     UploadStats();
@@ -143,8 +157,8 @@ void StatsManager::CalculateScoin() {
 
 void StatsManager::UpdateStats() {
     UserData& data = UserData::Instance();
-    long long scores = 0;
-    long long stars = 0;
+    std::int64_t scores = 0;
+    std::int64_t stars = 0;
     for (const LevelResult& result : data.MapsData()) {
         scores += result.score();
         stars += result.star();
@@ -152,7 +166,7 @@ void StatsManager::UpdateStats() {
     if (currentScores) currentScores->SetText(std::to_string(scores));
     if (currentStars) currentStars->SetText(std::to_string(stars));
     if (!currentScoin) return;
-    data.SetScoin(data.EarnScoin() - data.UsedScoin());
+    data.SetScoin(Balance(data));
     data.Save();
     currentScoin->SetText(std::to_string(data.Scoin()));
 }

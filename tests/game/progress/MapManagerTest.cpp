@@ -124,6 +124,15 @@ TEST_F(ProgressMapManager, BuyingAChapterRecordsItsLastLevelWithoutAReport) {
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(ProgressMapManager, ResultWithoutAStartedLevelIsRefused) {
+    engine::LogCapture log;
+    maps().FinishLevel(500, 2);
+    EXPECT_TRUE(log.ContainsError("Cannot record a result for level -1"));
+    EXPECT_TRUE(UserData::Instance().MapsData().empty());
+    EXPECT_FALSE(maps().isNewLevelUnlock);
+    EXPECT_TRUE(reports().empty());
+}
+
 TEST_F(ProgressMapManager, CheckLevelOnAnEmptyListIsFalse) {
     EXPECT_FALSE(maps().CheckLevel(1));
     EXPECT_EQ(maps().currentLevelPlayed, -1);

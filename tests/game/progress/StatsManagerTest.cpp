@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ProgressTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
@@ -174,6 +176,17 @@ TEST_F(ProgressLedger, ScoinAlwaysEqualsEarnedMinusUsed) {
         EXPECT_EQ(saved.Scoin(), step.earned - step.used);
     }
     EXPECT_EQ(Saved().Scoin(), 900);
+}
+
+TEST_F(ProgressLedger, CountersSaturateInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    Given(5, kNow - 10, kMax - 10, 0);
+    StatsManager& ledger = StartLedger();
+    ledger.IncreaseScoin(100);
+    EXPECT_EQ(Saved().EarnScoin(), kMax);
+    EXPECT_EQ(Saved().Scoin(), kMax);
+    ledger.IncreaseEnergy(kMax);
+    EXPECT_EQ(Saved().Energy(), 10);
 }
 
 TEST_F(ProgressLedger, LabelsShowTheTotalsOfEveryLevelResult) {
