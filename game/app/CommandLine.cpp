@@ -1,5 +1,6 @@
 #include "game/app/CommandLine.h"
 
+#include "game/app/DemoCommand.h"
 #include "game/app/ProfileCommand.h"
 #include "game/progress/DataDirectory.h"
 
@@ -32,6 +33,7 @@ int CommandLine::Run(int argc, char** argv) {
 
 int RunCommandLine(int argc, char** argv) {
     CommandLine commandLine;
+    AddDemoCommand(commandLine);
     AddProfileCommand(commandLine);
     return commandLine.Run(argc, argv);
 }

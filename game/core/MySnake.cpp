@@ -1,0 +1,248 @@
+#include "game/core/MySnake.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "game/board/FoodController.h"
+#include "game/board/ReverseFoodController.h"
+#include "game/core/Common.h"
+#include "game/core/GameManager.h"
+#include "game/core/InputController.h"
+#include "game/core/Settings.h"
+#include "game/core/SnakeSegment.h"
+#include "game/progress/ReSkinAnimation.h"
+#include "game/progress/UserData.h"
+#include "game/screens/SoundManager.h"
+#include "game/util/ObjectPool.h"
+#include "game/util/SceneObjectHelper.h"
+
+namespace taptail {
+namespace {
+
+const std::string kDelayDirectionId = "DelayDirection";
+
+SnakeSegment* SegmentOf(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->GetComponent<SnakeSegment>() : nullptr;
+}
+
+void SetSkin(engine::GameObject* piece, const std::string& sheet) {
+    if (!piece || piece->children().empty()) return;
+    if (auto* skin = piece->children().front()->GetComponent<ReSkinAnimation>())
+        skin->spriteSheetName = sheet;
+}
+
+}  // namespace
+
+void MySnake::Awake() {
+    segment = gameObject().GetComponent<SnakeSegment>();
+    engine::GameObject* holder = gameObject().parent();
+    if (holder) {
+        snakeHolder = holder;
+        midSegment = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeMidSegment);
+        lastSegment = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeLastSegment);
+    }
+    childList.clear();
+    if (midSegment) childList.push_back(midSegment);
+    if (lastSegment) childList.push_back(lastSegment);
+    lastChild = lastSegment;
+
+    if (snakeHelmet) {
+        helmetStarPS = snakeHelmet->GetComponent<engine::ParticleSystem>();
+        if (!snakeHelmet->children().empty())
+            helmetRingPS = snakeHelmet->children().front()->GetComponent<engine::ParticleSystem>();
+    }
+
+    const std::string sheet = ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex());
+    SetSkin(midSegment.Get(), sheet);
+    SetSkin(lastSegment.Get(), sheet);
+    if (auto* tongue = SceneObjectHelper::FindInChildren(gameObject(), "Toungle"))
+        if (auto* skin = tongue->GetComponent<ReSkinAnimation>()) skin->spriteSheetName = sheet;
+    // The segment template is skinned when a pooled copy is taken (AddChild).
+    RecalculateSegment();
+}
+
+void MySnake::TurnRight() {
+    if (segment) segment->OnTurnRight();
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundID::SnakeTurn, SoundType::Replace, 0);
+}
+
+void MySnake::TurnLeft() {
+    if (segment) segment->OnTurnLeft();
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundID::SnakeTurn, SoundType::Replace, 0);
+}
+
+void MySnake::AddChild() {
+    ObjectPool* pool = ObjectPool::instance();
+    engine::GameObject* piece =
+        pool ? pool->GetObjectForType(Settings::SnakeSegmentPrefPool, false, -1) : nullptr;
+    if (!piece) {
+        engine::Log::Error("Cannot grow the snake: no \"SnakeSegment\" in the object pool");
+        return;
+    }
+    SetSkin(piece, ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex()));
+
+    engine::GameObject* last = lastChild ? lastChild.Get() : &gameObject();
+    SnakeSegment* lastPiece = last->GetComponent<SnakeSegment>();
+    SnakeSegment* newPiece = piece->GetComponent<SnakeSegment>();
+    if (!lastPiece || !newPiece) {
+        engine::Log::Error("Cannot grow the snake: a piece carries no SnakeSegment");
+        return;
+    }
+    const float rotation = last->transform().rotationZ();
+    piece->SetParent(snakeHolder.Get(), true);
+    piece->transform().SetRotationZ(rotation);
+    piece->transform().SetPosition(last->transform().position() +
+                                   SnakeSegment::GetParentDirection(rotation));
+
+    newPiece->isTail = true;
+    newPiece->isCanTeleport = true;
+    lastPiece->prevSegment = newPiece;
+    newPiece->nextSegment = lastPiece;
+    lastPiece->isTail = false;
+
+    childList.emplace_back(piece);
+    lastChild = piece;
+    RecalculateSegment();
+}
+
+void MySnake::RecalculateSegment() {
+    const float n = static_cast<float>(childList.size());
+    if (n == 0) return;
+    float s = 1;
+    for (const auto& child : childList) {
+        if (!child || child->children().empty()) continue;
+        const float candidate = s - 0.3f / n;
+        child->children().front()->transform().SetLocalScale({candidate, candidate, candidate});
+        if (candidate > 0.7f) s = candidate;
+    }
+}
+
+void MySnake::ResetSnake() {
+    ObjectPool* pool = ObjectPool::instance();
+    for (const auto& child : childList) {
+        if (!child || child == midSegment || child == lastSegment) continue;
+        if (SnakeSegment* piece = SegmentOf(child)) piece->ResetSegment();
+        if (pool) pool->PoolObject(*child);
+    }
+    if (SnakeSegment* last = SegmentOf(lastSegment)) {
+        last->prevSegment.Reset();
+        last->isTail = true;
+    }
+    childList = {midSegment, lastSegment};
+    lastChild = lastSegment;
+    HideDirection();
+    if (auto* input = gameObject().GetComponent<InputController>()) input->isWaitToTurn = false;
+    RecalculateSegment();
+}
+
+void MySnake::ShowDirection() {
+    if (!snakeDirection) return;
+    snakeDirection->SetActive(true);
+    engine().tweens().Kill(kDelayDirectionId);
+    if (auto* animator = snakeDirection->GetComponent<engine::Animator>()) {
+        const Common* common = Common::ShareInstance();
+        animator->SetTrigger(common && !common->isTurnRight ? "TurnLeft" : "TurnRight");
+    }
+    engine::Ref<MySnake> self(this);
+    engine().tweens()
+        .DelayedCall(2.0f, [self] {
+            if (self) self->HideDirection();
+        })
+        .SetId(kDelayDirectionId);
+}
+
+void MySnake::HideDirection() {
+    if (snakeDirection) snakeDirection->SetActive(false);
+}
+
+void MySnake::InitSprintEffect() {
+    if (skinEffect.skinEffectList.empty()) return;
+    const int skin = UserData::Instance().SelectedSkinIndex();
+    std::size_t entry = 0;
+    if (skin == 4 || skin == 6 || skin == 8)
+        entry = 1;
+    else if (skin == 5 || skin == 7)
+        entry = 2;
+    if (entry >= skinEffect.skinEffectList.size()) entry = 0;
+    engine::GameObject& trail = scene().Instantiate(skinEffect.skinEffectList[entry],
+                                                    transform().position(), 0);
+    trail.SetParent(&gameObject(), true);
+    trail.transform().SetLocalEulerAngles({90, 0, 0});
+    sprintEffect = &trail;
+}
+
+void MySnake::SetSprintEmission(bool on) {
+    if (!sprintEffect) return;
+    auto systems = sprintEffect->GetComponentsInChildren<engine::ParticleSystem>(true);
+    if (systems.empty() || systems.front()->emissionEnabled() == on) return;
+    for (engine::ParticleSystem* ps : systems) ps->SetEmissionEnabled(on);
+}
+
+void MySnake::ShowSprintEffect() { SetSprintEmission(true); }
+void MySnake::HideSprintEffect() { SetSprintEmission(false); }
+
+void MySnake::PlaySnakeEffect() {
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetTrigger(Settings::SnakeEatTrigger);
+}
+
+void MySnake::AddEffect(const std::string& kind) {
+    ObjectPool* pool = ObjectPool::instance();
+    if (!pool) return;
+    if (engine::GameObject* effect = pool->GetObjectForType(kind, false, 3))
+        effect->transform().SetPosition(transform().position());
+}
+
+void MySnake::AddSmoke() { AddEffect(Settings::SnakeHitWallPool); }
+void MySnake::AddWater() { AddEffect(Settings::SnakeHitWaterPool); }
+void MySnake::AddHit() { AddEffect(Settings::SnakeHitMonsterPool); }
+
+void MySnake::DestroyHelmet() {
+    if (Common* common = Common::ShareInstance()) common->isHaveHelmet = false;
+}
+
+void MySnake::Update() {
+    UpdateHelmet();
+    SenseFood();
+}
+
+void MySnake::UpdateHelmet() {
+    const Common* common = Common::ShareInstance();
+    if (!common || !helmetStarPS) return;
+    const bool emitting = helmetStarPS->emissionEnabled();
+    if (common->isHaveHelmet == emitting) return;
+    helmetStarPS->SetEmissionEnabled(common->isHaveHelmet);
+    if (helmetRingPS) helmetRingPS->SetEmissionEnabled(common->isHaveHelmet);
+}
+
+void MySnake::SenseFood() {
+    const Common* common = Common::ShareInstance();
+    bool sensed = false;
+    for (engine::Collider2D* collider :
+         engine().physics().OverlapCircleAll(transform().position().xy(), kFoodSenseRadius)) {
+        engine::GameObject& item = collider->gameObject();
+        if (item.CompareTag(Settings::FoodTag)) {
+            auto* food = item.GetComponent<FoodController>();
+            if (food && !food->isEaten) sensed = true;
+        } else if (item.CompareTag(Settings::ReverseFoodTag)) {
+            auto* food = item.GetComponent<ReverseFoodController>();
+            if (food && !food->isEaten && common && !common->isCantMove) sensed = true;
+        }
+        if (sensed) break;
+    }
+    if (sensed == isNearFood) return;
+    isNearFood = sensed;
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetBool("SnakeSeeFood", sensed);
+}
+
+void MySnake::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.gameObject().CompareTag(Settings::SnakeTail)) return;
+    if (GameManager* manager = GameManager::Instance()) manager->ReduceLife();
+}
+
+}  // namespace taptail

@@ -1,0 +1,142 @@
+#include "game/core/SnakeSegment.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/clock/LocalClock.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/Common.h"
+#include "game/core/Settings.h"
+
+namespace taptail {
+
+using engine::Vec3;
+
+Vec3 SnakeSegment::GetParentDirection(float rotationZ) {
+    const float space = Settings::SnakeComponentSpace;
+    int angle = engine::RoundHalfToEven(engine::NormalizeDegrees(rotationZ)) % 360;
+    switch (angle) {
+        case Settings::Direction::Up: return {0, -space, 0};
+        case Settings::Direction::Down: return {0, space, 0};
+        case Settings::Direction::Left: return {space, 0, 0};
+        case Settings::Direction::Right: return {-space, 0, 0};
+        default: return {};
+    }
+}
+
+bool SnakeSegment::CanMove() {
+    const Common* common = Common::ShareInstance();
+    return common && common->isGameStart && !common->isGameOver && !common->isCantMove &&
+           !common->isInTussock && !common->isGamePause;
+}
+
+void SnakeSegment::FixedUpdate() {
+    if (!CanMove()) {
+        // Straight to the body, not through the clock: standing is standing.
+        if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) body->SetVelocity({});
+        return;
+    }
+    const float speed = Common::ShareInstance()->snakeSpeed;
+    time().SetVelocity(transform().up() * (speed * time().fixedDeltaTime()));
+}
+
+void SnakeSegment::OnTurnRight() { Turn(true); }
+void SnakeSegment::OnTurnLeft() { Turn(false); }
+
+void SnakeSegment::Turn(bool right) {
+    transform().RotateZ(static_cast<float>(right ? Settings::RotateRightValue
+                                                 : Settings::RotateLeftvalue));
+    SnakeSegment* behind = prevSegment.Get();
+    if (!behind) return;
+    behind->nextPos = transform().position();
+    const float distance = engine::Vec2::Distance(transform().position().xy(),
+                                                  behind->transform().position().xy());
+    const Common* common = Common::ShareInstance();
+    const float speed = common ? common->snakeSpeed : 10.0f;
+    // A stopped clock gives no step length to divide by; the unscaled step
+    // gives the wait the piece will need once the clock runs again at 1.
+    float step = time().fixedDeltaTime();
+    if (step <= 0) step = engine().time().fixedDeltaTime;
+    StartRoutine(RelayTurn(distance / speed / step, right));
+}
+
+engine::Routine SnakeSegment::RelayTurn(float waitSeconds, bool right) {
+    co_await time().WaitForSeconds(waitSeconds);
+    SnakeSegment* behind = prevSegment.Get();
+    const Common* common = Common::ShareInstance();
+    if (!behind || !common || common->isCantMove) co_return;
+    behind->transform().SetPosition(behind->nextPos);
+    if (right)
+        behind->OnTurnRight();
+    else
+        behind->OnTurnLeft();
+    if (isCanTeleport) behind->FixPosition();
+}
+
+void SnakeSegment::FixPosition() {
+    SnakeSegment* ahead = nextSegment.Get();
+    if (!ahead) return;
+    transform().SetPosition(ahead->transform().position() +
+                            GetParentDirection(transform().rotationZ()));
+}
+
+void SnakeSegment::EnableTeleport() { StartRoutine(AllowTeleportLater()); }
+
+engine::Routine SnakeSegment::AllowTeleportLater() {
+    co_await time().WaitForSeconds(0.5f);
+    isCanTeleport = true;
+    nextTeleportDestination.Reset();
+}
+
+void SnakeSegment::PunchSegment() {
+    if (gameObject().name() != Settings::SnakeHead && !gameObject().children().empty()) {
+        engine::GameObject& sprite = *gameObject().children().front();
+        engine().tweens().CompleteTarget(sprite);
+        engine().tweens().KillTarget(sprite);
+        engine().tweens().PunchScale(sprite, Vec3{0.5f, 0.5f, 0.5f}, 0.5f, 0, 0);
+    }
+    engine::Ref<SnakeSegment> behind = prevSegment;
+    engine().tweens().DelayedCall(0.3f, [behind] {
+        if (SnakeSegment* next = behind.Get()) next->PunchSegment();
+    });
+}
+
+void SnakeSegment::ResetSegment() {
+    StopAllRoutines();
+    isTail = false;
+    prevSegment.Reset();
+    nextSegment.Reset();
+}
+
+void SnakeSegment::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!isTail) return;
+    engine::GameObject& corner = other.gameObject();
+    Common* common = Common::ShareInstance();
+    if (!common) return;
+    if (corner.CompareTag(Settings::SnakeCorner))
+        common->isTailReachedCorner = true;
+    else if (corner.CompareTag(Settings::FemaleSnakeCorner))
+        common->isFemaleTailReachedCorner = true;
+    else
+        return;
+    StartRoutine(RemoveCorner(engine::Ref<engine::GameObject>(corner)));
+}
+
+engine::Routine SnakeSegment::RemoveCorner(engine::Ref<engine::GameObject> corner) {
+    auto* animator = corner ? corner->GetComponent<engine::Animator>() : nullptr;
+    float length = 0;
+    if (animator) {
+        animator->SetTrigger(Settings::BeingDestroyTrigger);
+        length = animator->CurrentStateLength();
+    }
+    co_await time().WaitForSeconds(2 * length);
+    Common* common = Common::ShareInstance();
+    if (!common || common->isCantMove) co_return;
+    if (corner) scene().Destroy(*corner);
+    common->isTailReachedCorner = false;
+    common->isFemaleTailReachedCorner = false;
+}
+
+}  // namespace taptail

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "game/boosters/TimeControlBehavior.h"
+
+namespace taptail {
+
+// One piece of a snake, the head included. Every fixed step it moves along
+// its own facing; a turn rotates it and hands the same turn to the piece
+// behind once that piece reaches the turn point, so the chain bends exactly
+// where the head did. Spacing holds only because every piece moves at the
+// same velocity and turns at its leader's turn point: pieces are never
+// pulled toward each other.
+class SnakeSegment : public TimeControlBehavior {
+public:
+    engine::Ref<SnakeSegment> prevSegment;  // the piece behind (toward the tail)
+    engine::Ref<SnakeSegment> nextSegment;  // the piece ahead (toward the head)
+    engine::Vec3 nextPos{};                 // where the piece ahead last turned
+    bool isTail = false;
+    bool isCanTeleport = true;
+    engine::Ref<engine::GameObject> nextTeleportDestination;
+
+    void OnTurnRight();
+    void OnTurnLeft();
+    // Puts the piece exactly one spacing behind the piece ahead.
+    void FixPosition();
+    // Allows teleporting again after 0.5 s of local time.
+    void EnableTeleport();
+    // The swallow ripple: punches this piece and, 0.3 s of real time later,
+    // the piece behind.
+    void PunchSegment();
+    // Stops pending turns and unlinks the piece.
+    void ResetSegment();
+
+    // Offset from a piece with this world rotation to the spot directly
+    // behind it: one spacing against its facing, zero for other angles.
+    static engine::Vec3 GetParentDirection(float rotationZ);
+    // True while the run lets the snake move.
+    static bool CanMove();
+
+protected:
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    void Turn(bool right);
+    engine::Routine RelayTurn(float waitSeconds, bool right);
+    engine::Routine AllowTeleportLater();
+    engine::Routine RemoveCorner(engine::Ref<engine::GameObject> corner);
+};
+
+}  // namespace taptail
