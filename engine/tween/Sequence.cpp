@@ -17,7 +17,7 @@ public:
     bool Animates(const Object&) const override { return false; }
 
 protected:
-    void Render(float) override {}
+    void Render(float, float) override {}
 };
 
 }  // namespace
@@ -88,10 +88,14 @@ float Sequence::NextBoundary(float after, float limit) const {
     return next;
 }
 
-void Sequence::Render(float fraction) {
-    // Eases that overshoot are clamped: a timeline only plays forwards.
-    const float eased = std::clamp(Evaluate(ease_, fraction), 0.0f, 1.0f);
-    const float target = fraction >= 1 ? duration_ : std::max(cursor_, eased * duration_);
+void Sequence::Render(float fraction, float loopTime) {
+    // Linear time stays exact; eases that overshoot are clamped, as a
+    // timeline only plays forwards.
+    const float eased =
+        ease_ == Ease::Linear || fraction >= 1
+            ? loopTime
+            : std::clamp(Evaluate(ease_, fraction), 0.0f, 1.0f) * duration_;
+    const float target = std::max(cursor_, eased);
     for (;;) {
         const float now = NextBoundary(cursor_, target);
         for (Item& item : items_) {

@@ -32,7 +32,7 @@ public:
     bool Animates(const Object& object) const override;
 
 protected:
-    void Render(float fraction) override;
+    void Render(float fraction, float loopTime) override;
     void OnRewind() override;
     bool CanYoyo() const override { return false; }
 

@@ -112,29 +112,32 @@ void Tween::Goto(float time) {
     }
     const bool finished = position_ >= span();
     long long loop = std::max(loops_ - 1, 0);
-    float fraction = 1;
+    float loopTime = duration_;
     if (!finished) {
         const float local = position_ - delay_;
         loop = static_cast<long long>(std::floor(local / duration_));
-        fraction = std::clamp((local - static_cast<float>(loop) * duration_) / duration_, 0.0f, 1.0f);
+        loopTime = std::clamp(local - static_cast<float>(loop) * duration_, 0.0f, duration_);
     }
     // Every loop passed since the last update first ends on its end value.
     while (renderedLoop_ < loop) {
-        RenderLoop(renderedLoop_, 1);
+        RenderLoop(renderedLoop_, duration_);
         if (Halted()) return;
         ++renderedLoop_;
         if (loopType_ == LoopType::Restart) OnRewind();
     }
-    RenderLoop(loop, fraction);
+    RenderLoop(loop, loopTime);
     if (Halted()) return;
     if (finished) state_ = State::Completed;
     if (onUpdate_) onUpdate_();
     if (finished && onComplete_) onComplete_();
 }
 
-void Tween::RenderLoop(long long loop, float fraction) {
-    const bool backwards = loopType_ == LoopType::Yoyo && loop % 2 != 0;
-    Render(backwards ? 1 - fraction : fraction);
+void Tween::RenderLoop(long long loop, float loopTime) {
+    if (loopType_ == LoopType::Yoyo && loop % 2 != 0) loopTime = duration_ - loopTime;
+    if (duration_ <= 0 || loopTime >= duration_)
+        Render(1, duration_);
+    else
+        Render(loopTime / duration_, loopTime);
 }
 
 void Tween::Rewind() {

@@ -62,8 +62,9 @@ protected:
 
     // Called once, when the tween first plays past its delay (start values are read here).
     virtual void Begin() {}
-    // Shows the tween at a fraction of one loop, 0 at its start and 1 at its end.
-    virtual void Render(float fraction) = 0;
+    // Shows the tween at a point of one loop: the fraction (0 its start, 1
+    // its end) and the same point in seconds.
+    virtual void Render(float fraction, float loopTime) = 0;
     // Puts the tween back at its start, for a sequence that loops again.
     virtual void OnRewind() {}
     virtual bool TargetAlive() const { return true; }
@@ -96,7 +97,7 @@ private:
     void Advance(float deltaTime) { Run(position_ + deltaTime); }
     // Plays forward to the time since the tween's start; earlier times are ignored.
     void Goto(float time);
-    void RenderLoop(long long loop, float fraction);
+    void RenderLoop(long long loop, float loopTime);
     void Rewind();
     void SettleEndlessLoops();
     const Tween& root() const;

@@ -28,7 +28,7 @@ void Tweener::Begin() {
     if (CanTouch()) track_->Begin();
 }
 
-void Tweener::Render(float fraction) {
+void Tweener::Render(float fraction, float) {
     if (CanTouch()) track_->Apply(Evaluate(ease_, fraction));
 }
 

@@ -24,7 +24,7 @@ public:
 
 protected:
     void Begin() override;
-    void Render(float fraction) override;
+    void Render(float fraction, float loopTime) override;
     void OnRewind() override;
     bool TargetAlive() const override;
 
