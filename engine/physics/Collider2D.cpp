@@ -142,17 +142,16 @@ void Collider2D::Rebuild() {
     if (rigidbody_) {
         host_ = rigidbody_->physicsBody();
     } else {
-        ownBody_ = std::make_unique<PhysicsBody>(*world_, transform(), RigidbodyType2D::Static,
-                                                 true);
+        ownBody_ =
+            std::make_unique<PhysicsBody>(*world_, transform(), RigidbodyType2D::Static, true);
         host_ = ownBody_.get();
     }
     builtShape_ = ShapeOnHost();
 
     b2PolygonShape box;
     b2CircleShape circle;
-    b2Shape& shape = builtShape_.kind == ColliderShape::Kind::Circle
-                         ? static_cast<b2Shape&>(circle)
-                         : static_cast<b2Shape&>(box);
+    b2Shape& shape = builtShape_.kind == ColliderShape::Kind::Circle ? static_cast<b2Shape&>(circle)
+                                                                     : static_cast<b2Shape&>(box);
     Apply(builtShape_, shape);
     b2FixtureDef def;
     def.shape = &shape;

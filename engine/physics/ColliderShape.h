@@ -17,9 +17,9 @@ struct ColliderShape {
 
     Kind kind = Kind::Box;
     Vec2 center;
-    Vec2 halfExtents;     // box
-    float angle = 0;      // box, radians; quarter turns are folded into halfExtents
-    float radius = 0;     // circle
+    Vec2 halfExtents;  // box
+    float angle = 0;   // box, radians; quarter turns are folded into halfExtents
+    float radius = 0;  // circle
 
     static ColliderShape Box(Vec2 center, Vec2 size, float angleDegrees);
     static ColliderShape Circle(Vec2 center, float radius);

@@ -32,8 +32,8 @@ public:
 
 private:
     void Queue(b2Contact& contact, bool enter) {
-        events_.push_back({ColliderOf(contact.GetFixtureA()), ColliderOf(contact.GetFixtureB()),
-                           enter});
+        events_.push_back(
+            {ColliderOf(contact.GetFixtureA()), ColliderOf(contact.GetFixtureB()), enter});
     }
 
     std::vector<TriggerEvent> events_;

@@ -84,12 +84,12 @@ TEST_P(PhysicsTeleport, SettingThePositionEntersAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsTeleport,
-    testing::Values(Teleport{"DynamicIntoStatic", RigidbodyType2D::Dynamic, std::nullopt},
-                    Teleport{"KinematicIntoStatic", RigidbodyType2D::Kinematic, std::nullopt},
-                    Teleport{"KinematicIntoKinematic", RigidbodyType2D::Kinematic,
-                             RigidbodyType2D::Kinematic},
-                    Teleport{"StaticIntoDynamic", RigidbodyType2D::Static, RigidbodyType2D::Dynamic},
-                    Teleport{"BodylessIntoDynamic", std::nullopt, RigidbodyType2D::Dynamic}),
+    testing::Values(
+        Teleport{"DynamicIntoStatic", RigidbodyType2D::Dynamic, std::nullopt},
+        Teleport{"KinematicIntoStatic", RigidbodyType2D::Kinematic, std::nullopt},
+        Teleport{"KinematicIntoKinematic", RigidbodyType2D::Kinematic, RigidbodyType2D::Kinematic},
+        Teleport{"StaticIntoDynamic", RigidbodyType2D::Static, RigidbodyType2D::Dynamic},
+        Teleport{"BodylessIntoDynamic", std::nullopt, RigidbodyType2D::Dynamic}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A collider (child of a body) that overlaps the sensor stops taking part.
@@ -125,28 +125,28 @@ TEST_P(PhysicsLeaving, SendsExactlyOneExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsLeaving,
-    testing::Values(
-        Leaving{"DeactivateObject", [](Engine&, GameObject&, GameObject& m) { m.SetActive(false); },
-                [](GameObject&, GameObject& m) { m.SetActive(true); }, "-mover@3"},
-        Leaving{"DeactivateBodyOwner",
-                [](Engine&, GameObject& h, GameObject&) { h.SetActive(false); },
-                [](GameObject& h, GameObject&) { h.SetActive(true); }, "-mover@3"},
-        Leaving{"DisableCollider",
-                [](Engine&, GameObject&, GameObject& m) {
-                    m.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
-                },
-                [](GameObject&, GameObject& m) {
-                    m.GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
-                },
-                "-mover@3"},
-        // Destruction is carried out at the start of the next frame, before
-        // its first step, and the exit is delivered while the object exists.
-        Leaving{"DestroyObject",
-                [](Engine& e, GameObject&, GameObject& m) { e.scene().Destroy(m); }, nullptr,
-                "-mover@2"},
-        Leaving{"DestroyBodyOwner",
-                [](Engine& e, GameObject& h, GameObject&) { e.scene().Destroy(h); }, nullptr,
-                "-mover@2"}),
+    testing::Values(Leaving{"DeactivateObject",
+                            [](Engine&, GameObject&, GameObject& m) { m.SetActive(false); },
+                            [](GameObject&, GameObject& m) { m.SetActive(true); }, "-mover@3"},
+                    Leaving{"DeactivateBodyOwner",
+                            [](Engine&, GameObject& h, GameObject&) { h.SetActive(false); },
+                            [](GameObject& h, GameObject&) { h.SetActive(true); }, "-mover@3"},
+                    Leaving{"DisableCollider",
+                            [](Engine&, GameObject&, GameObject& m) {
+                                m.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+                            },
+                            [](GameObject&, GameObject& m) {
+                                m.GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
+                            },
+                            "-mover@3"},
+                    // Destruction is carried out at the start of the next frame, before
+                    // its first step, and the exit is delivered while the object exists.
+                    Leaving{"DestroyObject",
+                            [](Engine& e, GameObject&, GameObject& m) { e.scene().Destroy(m); },
+                            nullptr, "-mover@2"},
+                    Leaving{"DestroyBodyOwner",
+                            [](Engine& e, GameObject& h, GameObject&) { e.scene().Destroy(h); },
+                            nullptr, "-mover@2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsTriggers, ColliderCreatedInAFrameJoinsAtTheNextStep) {
