@@ -1,0 +1,71 @@
+#include "game/app/TapScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace taptail {
+namespace {
+
+bool ReadNumber(const std::string& word, double& value) {
+    std::size_t used = 0;
+    try {
+        value = std::stod(word, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == word.size() && std::isfinite(value);
+}
+
+}  // namespace
+
+std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& error) {
+    TapScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::vector<std::string> words;
+        std::istringstream in(line);
+        for (std::string word; in >> word;) words.push_back(word);
+        if (words.empty()) continue;
+
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why + ": \"" + line + "\"";
+            return std::nullopt;
+        };
+        Tap tap;
+        tap.line = number;
+        if (!ReadNumber(words[0], tap.time) || tap.time < 0)
+            return fail("expected a time in seconds, 0 or more");
+        if (words.size() == 3) {
+            double x = 0, y = 0;
+            if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y))
+                return fail("expected a screen point \"x y\"");
+            tap.point = engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
+        } else if (words.size() != 1) {
+            return fail("expected \"TIME\" or \"TIME X Y\"");
+        }
+        if (!script.taps.empty() && tap.time < script.taps.back().time)
+            return fail("taps must be in time order");
+        script.taps.push_back(tap);
+    }
+    return script;
+}
+
+std::optional<TapScript> TapScript::Load(const std::string& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read the tap file " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto script = Parse(text.str(), error);
+    if (!script) error = path + ": " + error;
+    return script;
+}
+
+}  // namespace taptail

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "game/app/TapScript.h"
+
+namespace taptail {
+namespace {
+
+TEST(TapScript, ReadsTimesPointsCommentsAndBlankLines) {
+    std::string error;
+    const auto script = TapScript::Parse("# opening\n1.5\n\n  3 100 200  # corner\n4.25\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->taps.size(), 3u);
+    EXPECT_DOUBLE_EQ(script->taps[0].time, 1.5);
+    EXPECT_FALSE(script->taps[0].point);
+    EXPECT_EQ(script->taps[1].point, (engine::Vec2{100, 200}));
+    EXPECT_EQ(script->taps[1].line, 4);
+    EXPECT_DOUBLE_EQ(script->taps[2].time, 4.25);
+}
+
+TEST(TapScript, MalformedLinesAreErrorsNamingTheLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1\nsoon\n", "line 2: expected a time in seconds, 0 or more: \"soon\""},
+        {"-1\n", "line 1: expected a time in seconds, 0 or more: \"-1\""},
+        {"2 10\n", "line 1: expected \"TIME\" or \"TIME X Y\": \"2 10\""},
+        {"2 10 y\n", "line 1: expected a screen point \"x y\": \"2 10 y\""},
+        {"1.5x\n", "line 1: expected a time in seconds, 0 or more: \"1.5x\""},
+        {"3\n2\n", "line 2: taps must be in time order: \"2\""},
+        {"nan\n", "line 1: expected a time in seconds, 0 or more: \"nan\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(TapScript::Parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(TapScript, AMissingFileIsAnError) {
+    std::string error;
+    EXPECT_FALSE(TapScript::Load("/nonexistent/taps", error));
+    EXPECT_EQ(error, "cannot read the tap file /nonexistent/taps");
+}
+
+}  // namespace
+}  // namespace taptail
