@@ -91,10 +91,9 @@ float Sequence::NextBoundary(float after, float limit) const {
 void Sequence::Render(float fraction, float loopTime) {
     // Linear time stays exact; eases that overshoot are clamped, as a
     // timeline only plays forwards.
-    const float eased =
-        ease_ == Ease::Linear || fraction >= 1
-            ? loopTime
-            : std::clamp(Evaluate(ease_, fraction), 0.0f, 1.0f) * duration_;
+    const float eased = ease_ == Ease::Linear || fraction >= 1
+                            ? loopTime
+                            : std::clamp(Evaluate(ease_, fraction), 0.0f, 1.0f) * duration_;
     const float target = std::max(cursor_, eased);
     for (;;) {
         const float now = NextBoundary(cursor_, target);

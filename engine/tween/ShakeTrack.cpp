@@ -18,10 +18,11 @@ std::vector<Vec3> ShakeTrack::MakePath(Random& random, float duration, Vec3 stre
     float angle = random.Range(0.0f, 360.0f);
     for (int i = 0; i < shakes; ++i) {
         if (i > 0) angle += 180.0f + random.Range(-spread, spread);
-        const float size = fadeOut ? static_cast<float>(shakes - i) / static_cast<float>(shakes) : 1;
+        const float size =
+            fadeOut ? static_cast<float>(shakes - i) / static_cast<float>(shakes) : 1;
         const float radians = angle * kDegToRad;
-        path.push_back(
-            Vec3{std::cos(radians) * strength.x, std::sin(radians) * strength.y, 0} * size);
+        path.push_back(Vec3{std::cos(radians) * strength.x, std::sin(radians) * strength.y, 0} *
+                       size);
     }
     return path;
 }
@@ -31,7 +32,9 @@ Vec3 ShakeTrack::Offset(float progress) const {
     const std::size_t segments = path_.size() + 1;
     const float s = progress * static_cast<float>(segments);
     const auto index = std::min(static_cast<std::size_t>(s), segments - 1);
-    const auto point = [&](std::size_t i) { return i == 0 || i > path_.size() ? Vec3{} : path_[i - 1]; };
+    const auto point = [&](std::size_t i) {
+        return i == 0 || i > path_.size() ? Vec3{} : path_[i - 1];
+    };
     return Vec3::Lerp(point(index), point(index + 1), s - static_cast<float>(index));
 }
 

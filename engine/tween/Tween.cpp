@@ -11,8 +11,7 @@ namespace engine {
 
 float ValidTweenSeconds(float seconds, const char* what) {
     if (std::isfinite(seconds) && seconds >= 0) return seconds;
-    Log::Error(std::string("Tween: invalid ") + what + " " + std::to_string(seconds) +
-               ", using 0");
+    Log::Error(std::string("Tween: invalid ") + what + " " + std::to_string(seconds) + ", using 0");
     return 0;
 }
 

@@ -82,8 +82,9 @@ Tweener& TweenManager::MoveX(GameObject& target, float x, float duration) {
 
 Tweener& TweenManager::LocalMove(GameObject& target, Vec3 to, float duration) {
     Transform& t = target.transform();
-    return AddTweener(target, duration, std::make_unique<LerpTrack<Vec3>>(
-                                            LocalPositionGet(t), LocalPositionSet(t), to));
+    return AddTweener(
+        target, duration,
+        std::make_unique<LerpTrack<Vec3>>(LocalPositionGet(t), LocalPositionSet(t), to));
 }
 
 Tweener& TweenManager::BlendableMoveBy(GameObject& target, Vec3 by, float duration) {
@@ -110,10 +111,9 @@ Tweener& TweenManager::LocalRotate(GameObject& target, Vec3 euler, float duratio
                                    RotateMode mode) {
     Transform& t = target.transform();
     return AddTweener(target, duration,
-                      std::make_unique<LerpTrack<Vec3>>(
-                          [&t] { return t.localEulerAngles(); },
-                          [&t](Vec3 v) { t.SetLocalEulerAngles(v); }, euler,
-                          mode == RotateMode::Shortest));
+                      std::make_unique<LerpTrack<Vec3>>([&t] { return t.localEulerAngles(); },
+                                                        [&t](Vec3 v) { t.SetLocalEulerAngles(v); },
+                                                        euler, mode == RotateMode::Shortest));
 }
 
 Tweener& TweenManager::PunchScale(GameObject& target, Vec3 punch, float duration, int vibrato,
@@ -134,16 +134,16 @@ Tweener& TweenManager::PunchPosition(GameObject& target, Vec3 punch, float durat
                       Ease::Linear);
 }
 
-Tweener& TweenManager::ShakePosition(GameObject& target, float duration, Vec3 strength,
-                                     int vibrato, float randomness, bool fadeOut) {
+Tweener& TweenManager::ShakePosition(GameObject& target, float duration, Vec3 strength, int vibrato,
+                                     float randomness, bool fadeOut) {
     Transform& t = target.transform();
     const float seconds = ValidTweenSeconds(duration, "duration");
     auto path = ShakeTrack::MakePath(target.engine().random(), seconds, strength, vibrato,
                                      randomness, fadeOut);
-    return AddTweener(&target, seconds,
-                      std::make_unique<ShakeTrack>(LocalPositionGet(t), LocalPositionSet(t),
-                                                   std::move(path)),
-                      Ease::Linear);
+    return AddTweener(
+        &target, seconds,
+        std::make_unique<ShakeTrack>(LocalPositionGet(t), LocalPositionSet(t), std::move(path)),
+        Ease::Linear);
 }
 
 Tweener& TweenManager::Value(std::function<float()> getter, std::function<void(float)> setter,
@@ -161,11 +161,15 @@ Tweener& TweenManager::Value(float from, float to, float duration,
     return Value([from] { return from; }, std::move(setter), to, duration, owner);
 }
 
-Sequence& TweenManager::CreateSequence() { return Add(std::make_unique<Sequence>(*this)); }
+Sequence& TweenManager::CreateSequence() {
+    return Add(std::make_unique<Sequence>(*this));
+}
 
 Sequence& TweenManager::DelayedCall(float delay, Callback callback, bool ignoreTimeScale) {
-    return CreateSequence().SetDelay(delay).SetUpdate(ignoreTimeScale).OnComplete(
-        std::move(callback));
+    return CreateSequence()
+        .SetDelay(delay)
+        .SetUpdate(ignoreTimeScale)
+        .OnComplete(std::move(callback));
 }
 
 std::unique_ptr<Tween> TweenManager::Adopt(Tween& tween, const Sequence& into) {
@@ -231,13 +235,17 @@ int TweenManager::Kill(const std::string& id, bool complete) {
     return EndMatching([&id](const Tween& t) { return t.id() == id; }, complete);
 }
 
-int TweenManager::Complete(const std::string& id) { return Kill(id, true); }
+int TweenManager::Complete(const std::string& id) {
+    return Kill(id, true);
+}
 
 int TweenManager::KillTarget(const Object& target, bool complete) {
     return EndMatching([&target](const Tween& t) { return t.Animates(target); }, complete);
 }
 
-int TweenManager::CompleteTarget(const Object& target) { return KillTarget(target, true); }
+int TweenManager::CompleteTarget(const Object& target) {
+    return KillTarget(target, true);
+}
 
 void TweenManager::KillAll() {
     EndMatching([](const Tween&) { return true; }, false);

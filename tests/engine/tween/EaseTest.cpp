@@ -15,10 +15,8 @@ struct EaseCase {
 };
 
 constexpr EaseCase kEases[] = {
-    {Ease::Linear, "Linear", 0.5f},
-    {Ease::InSine, "InSine", 0.29289322f},
-    {Ease::OutSine, "OutSine", 0.70710677f},
-    {Ease::OutQuad, "OutQuad", 0.75f},
+    {Ease::Linear, "Linear", 0.5f},          {Ease::InSine, "InSine", 0.29289322f},
+    {Ease::OutSine, "OutSine", 0.70710677f}, {Ease::OutQuad, "OutQuad", 0.75f},
     {Ease::InBack, "InBack", -0.0876975f},   // dips below the start
     {Ease::OutBack, "OutBack", 1.0876975f},  // overshoots the end
 };

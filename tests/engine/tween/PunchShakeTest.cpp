@@ -22,7 +22,8 @@ TEST_F(TweenPunchShake, PunchesSwingAroundTheStartAndEndExactlyOnIt) {
     };
     const Case cases[] = {{0, 0}, {0, 1}, {3, 0.5f}, {10, 1}, {-4, 7}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "vibrato " << c.vibrato << " elasticity " << c.elasticity);
+        SCOPED_TRACE(testing::Message()
+                     << "vibrato " << c.vibrato << " elasticity " << c.elasticity);
         box.transform().SetLocalScale({0.3f, 0.3f, 0.3f});
         box.transform().SetLocalPosition({0.7f, -0.2f, 0});
         tweens.PunchScale(box, {0.5f, 0.5f, 0.5f}, 0.5f, c.vibrato, c.elasticity);

@@ -49,8 +49,8 @@ TEST_F(TweenSequence, LaysOutAppendJoinInsertAndIntervalsAndRunsCallbacksInTimel
     EXPECT_EQ(events.back(), "call 2.5");
     EXPECT_THAT(box.transform().position(), NearVec(Vec3(1, 1.5f, 0), 1e-5f));
     Step(0.25f);
-    EXPECT_EQ(events, (std::vector<std::string>{"call 0.75", "A", "D", "B", "call 2.5", "C",
-                                                "sequence"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"call 0.75", "A", "D", "B", "call 2.5", "C", "sequence"}));
     EXPECT_EQ(box.transform().position(), Vec3(1, 3, 0));
 }
 
@@ -88,18 +88,22 @@ TEST_F(TweenSequence, NestedSequencesAndRestartLoopsReplayTheirCallbacks) {
 TEST_F(TweenSequence, RefusesTweensThatCannotJoinAndChangesAfterItPlayed) {
     engine::LogCapture log;
     auto& played = tweens.Move(box, {1, 0, 0}, 1);
+    auto& running = tweens.CreateSequence();
+    running.AppendInterval(5);
     Step(0.1f);
-    auto& sequence = tweens.CreateSequence();
-    sequence.Append(played);
+    tweens.CreateSequence().Append(played);
     EXPECT_TRUE(log.ContainsError("Tween: cannot add to a sequence: the tween has played already"));
-    sequence.Append(sequence);
-    EXPECT_TRUE(log.ContainsError("Tween: cannot add to a sequence: a sequence cannot contain itself"));
+    auto& fresh = tweens.CreateSequence();
+    fresh.Append(fresh);
+    EXPECT_TRUE(
+        log.ContainsError("Tween: cannot add to a sequence: a sequence cannot contain itself"));
     engine::TweenManager otherManager;
     otherManager.CreateSequence().Append(tweens.Scale(box, {2, 2, 2}, 1));
-    EXPECT_TRUE(log.ContainsError("Tween: cannot add to a sequence: the tween belongs to another manager"));
-    Step(0.1f);
-    sequence.AppendInterval(1);
-    EXPECT_TRUE(log.ContainsError("Tween: AppendInterval is ignored once a tween has played or joined a sequence"));
+    EXPECT_TRUE(
+        log.ContainsError("Tween: cannot add to a sequence: the tween belongs to another manager"));
+    running.AppendInterval(1);
+    EXPECT_TRUE(log.ContainsError(
+        "Tween: AppendInterval is ignored once a tween has played or joined a sequence"));
     auto& pulse = tweens.CreateSequence();
     pulse.SetLoops(-1, engine::LoopType::Yoyo);
     EXPECT_TRUE(log.ContainsError("Tween: sequences loop by restarting only"));
@@ -107,7 +111,7 @@ TEST_F(TweenSequence, RefusesTweensThatCannotJoinAndChangesAfterItPlayed) {
     holder.Append(pulse);
     EXPECT_TRUE(log.ContainsError("Tween: an endless loop inside a sequence plays once"));
     // The refused tween plays on its own.
-    Step(0.8f);
+    Step(0.9f);
     EXPECT_EQ(box.transform().position(), Vec3(1, 0, 0));
 }
 

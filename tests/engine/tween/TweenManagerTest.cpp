@@ -133,7 +133,7 @@ TEST_F(TweenManagerTest, ADelayedCallReplacedThroughItsIdFiresOnlyOnce) {
         tweens.DelayedCall(2, [&] { ++hides; }).SetId("DelayDirection");
     };
     showDirection();
-    engine.time().timeScale = 0;  // a real-time call ignores the engine's time scale
+    engine.time().timeScale = 0;     // a real-time call ignores the engine's time scale
     engine.RunFrames(90, 1.0 / 60);  // 1.5 s
     showDirection();                 // the pending call is replaced and its 2 s start over
     engine.RunFrames(90, 1.0 / 60);
@@ -145,7 +145,8 @@ TEST_F(TweenManagerTest, ADelayedCallReplacedThroughItsIdFiresOnlyOnce) {
 
 TEST_F(TweenManagerTest, GameTimeDelayedCallsWaitForTheTimeScale) {
     bool called = false;
-    tweens.DelayedCall(0.5f, [&] { called = true; }, false);
+    tweens.DelayedCall(
+        0.5f, [&] { called = true; }, false);
     engine.time().timeScale = 0;
     engine.RunFrames(60, 1.0 / 60);
     EXPECT_FALSE(called);

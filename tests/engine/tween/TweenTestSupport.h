@@ -11,8 +11,8 @@
 namespace tween_test {
 
 MATCHER_P2(NearVec, expected, tolerance, "") {
-    return std::fabs(arg.x - expected.x) <= tolerance && std::fabs(arg.y - expected.y) <= tolerance &&
-           std::fabs(arg.z - expected.z) <= tolerance;
+    return std::fabs(arg.x - expected.x) <= tolerance &&
+           std::fabs(arg.y - expected.y) <= tolerance && std::fabs(arg.z - expected.z) <= tolerance;
 }
 
 // An engine with one object to animate and the tween manager at hand.

@@ -55,10 +55,8 @@ TEST_F(Tweener, RotationTakesTheShortWayUnlessAskedForTheFullTurn) {
     };
     const Case cases[] = {
         {350, 10, RotateMode::Shortest, 360},  // through 0, not back through 180
-        {10, 350, RotateMode::Shortest, 0},
-        {0, 270, RotateMode::Shortest, -45},
-        {0, 270, RotateMode::Full, 135},
-        {0, 720, RotateMode::Full, 360},
+        {10, 350, RotateMode::Shortest, 0},   {0, 270, RotateMode::Shortest, -45},
+        {0, 270, RotateMode::Full, 135},      {0, 720, RotateMode::Full, 360},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
@@ -121,7 +119,8 @@ TEST_F(Tweener, ADestroyedTargetOrOwnerEndsItsTweensSilently) {
     engine::TweenHandle move = tweens.Move(box, {5, 5, 0}, 1).OnComplete([&] { completed = true; });
     auto& owner = engine.scene().CreateObject("owner");
     float value = 0;
-    engine::TweenHandle fade = tweens.Value(0, 1, 1, [&](float v) { value = v; }, &owner);
+    engine::TweenHandle fade = tweens.Value(
+        0, 1, 1, [&](float v) { value = v; }, &owner);
     engine.Tick(0.1);
     const float seen = value;
 
@@ -145,7 +144,8 @@ TEST_F(Tweener, BadArgumentsAreReportedAndPlaySafely) {
     tweens.Move(box, {2, 2, 0}, -1);  // plays at once
     EXPECT_TRUE(log.ContainsError("Tween: invalid duration -1.000000, using 0"));
     tweens.Value(nullptr, nullptr, 1, 1).SetDelay(std::nanf(""));
-    EXPECT_TRUE(log.ContainsError("Tween: a value tween needs a getter and a setter; it only keeps time"));
+    EXPECT_TRUE(
+        log.ContainsError("Tween: a value tween needs a getter and a setter; it only keeps time"));
     EXPECT_TRUE(log.ContainsError("Tween: invalid delay nan, using 0"));
     tweens.Value(0, 1, 1, [](float) {}).SetLoops(-5);
     EXPECT_TRUE(log.ContainsError("Tween: invalid loop count -5, playing once"));
