@@ -43,8 +43,8 @@ int Count(const std::vector<std::string>& journal, const std::string& entry) {
 }
 
 TEST(Lifecycle, HooksRunOnceInFrameOrder) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown writes to it
     Engine e;
-    std::vector<std::string> journal;
     e.scene().CreateObject("a").AddComponent<Recorder>(journal, "a");
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
 
@@ -58,8 +58,8 @@ TEST(Lifecycle, HooksRunOnceInFrameOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown writes to it
     Engine e;
-    std::vector<std::string> journal;
     GameObject& parent = e.scene().CreateObject("parent");
     parent.SetActive(false);
     GameObject& child = e.scene().CreateObject("child", &parent);
@@ -75,8 +75,8 @@ TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
 }
 
 TEST(Lifecycle, DisabledBehaviourAwakesButDoesNotUpdate) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown writes to it
     Engine e;
-    std::vector<std::string> journal;
     GameObject& o = e.scene().CreateObject("o");
     o.SetActive(false);
     auto& r = o.AddComponent<Recorder>(journal, "r");
@@ -92,8 +92,8 @@ TEST(Lifecycle, DisabledBehaviourAwakesButDoesNotUpdate) {
 }
 
 TEST(Lifecycle, InstantiateWakesTheTreeAfterItIsBuilt) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown writes to it
     Engine e;
-    std::vector<std::string> journal;
     bool childSeenInAwake = false;
 
     class LooksForChild : public Behaviour {
@@ -117,8 +117,8 @@ TEST(Lifecycle, InstantiateWakesTheTreeAfterItIsBuilt) {
 }
 
 TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown writes to it
     Engine e;
-    std::vector<std::string> journal;
     GameObject& parent = e.scene().CreateObject("parent");
     GameObject& child = e.scene().CreateObject("child", &parent);
     child.AddComponent<Recorder>(journal, "c");
@@ -136,8 +136,8 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST(Lifecycle, ObjectsCreatedDuringUpdateJoinNextFrame) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown writes to it
     Engine e;
-    std::vector<std::string> journal;
 
     class Spawner : public Behaviour {
     public:
@@ -203,8 +203,8 @@ TEST(Lifecycle, UnknownSceneIsRefusedWithAnErrorLine) {
 }
 
 TEST(Lifecycle, FixedStepsComeFromACappedAccumulator) {
-    Engine e;  // fixed step 0.02, at most 5 steps a frame
     int steps = 0;
+    Engine e;  // fixed step 0.02, at most 5 steps a frame
     class Counter : public Behaviour {
     public:
         explicit Counter(int& n) : n_(n) {}
