@@ -10,22 +10,23 @@
 #include "game/core/MySnake.h"
 #include "game/progress/DataDirectory.h"
 
-namespace {
+#include "SnakeBoardLayout.h"
 
-constexpr int kStaticSensors = 200;
+namespace {
 
 // One engine frame of exactly one fixed step and one update, with a snake of
 // the given number of body segments among 200 static sensors placed clear of
-// its path. Compare with BM_RawBox2DStep for the engine's overhead.
+// its path. BM_RawBox2DStep steps the same bodies in a bare Box2D world: the
+// ratio of the two is the engine's overhead.
 void BM_SnakeFrame(benchmark::State& state) {
     taptail::DataDirectory::Set(std::filesystem::temp_directory_path().string());
     engine::Engine engine;
     taptail::EmptyBoard board = taptail::EmptyBoard::Build(engine);
-    for (int i = 0; i < kStaticSensors; ++i) {
+    for (int i = 0; i < bench::kStaticSensors; ++i) {
         engine::GameObject& sensor = engine.scene().CreateObject("Sensor");
-        sensor.AddComponent<engine::BoxCollider2D>().SetSize({0.25f, 0.25f});
-        sensor.transform().SetPosition({5.0f + 0.5f * static_cast<float>(i % 20),
-                                        0.5f * static_cast<float>(i / 20), 0});
+        sensor.AddComponent<engine::BoxCollider2D>(
+            engine::Vec2{bench::kSensorSize, bench::kSensorSize});
+        sensor.transform().SetPosition({bench::SensorX(i), bench::SensorY(i), 0});
     }
     engine.Tick(0);
     const auto segments = static_cast<int>(state.range(0));

@@ -10,7 +10,7 @@ namespace taptail {
 struct SnakeTemplates {
     SnakeTemplates() = delete;
 
-    // Trigger areas (Box2D adds a 0.01 skin to each). The head's is a small
+    // Trigger areas (boxes have no skin: they overlap exactly their size). The head's is a small
     // square; a body segment's is a thin bar one spacing long along its
     // facing, so the body is a continuous line the head cannot slip through,
     // yet the head never reaches the piece behind it: not mid-turn, and not
