@@ -1,36 +1,484 @@
 #include "game/core/GameManager.h"
 
+#include <initializer_list>
+#include <utility>
+
+#include "engine/animation/Animator.h"
+#include "engine/clock/ClockRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "game/ads/Analytics.h"
+#include "game/ads/FaceBookAds.h"
+#include "game/board/EdiblePiece.h"
+#include "game/board/EndPointController.h"
+#include "game/board/StartPointController.h"
+#include "game/boosters/GameClocks.h"
+#include "game/boosters/ToolkitManager.h"
+#include "game/core/BoardResetHooks.h"
 #include "game/core/Common.h"
+#include "game/core/LevelFlowTemplates.h"
+#include "game/core/MySnake.h"
+#include "game/core/Settings.h"
+#include "game/core/SnakeTemplates.h"
+#include "game/progress/MapManager.h"
+#include "game/progress/ReSkinAnimation.h"
+#include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
+#include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
+#include "game/util/InOutSprite.h"
+#include "game/util/ObjectPool.h"
+#include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
+namespace {
+
+// Camera shake on a lost life.
+constexpr float kShakeSeconds = 0.5f;
+constexpr float kShakeStrength = 0.2f;
+constexpr int kShakeVibrato = 10;
+constexpr float kShakeRandomness = 90;
+// Opening transition: the hole opens a crack, then grows past the screen.
+constexpr float kCrackSize = 2;
+constexpr float kCrackSeconds = 0.5f;
+constexpr float kOpenSeconds = 2;
+// Survival: every fifth lost life on the later levels shows an interstitial.
+constexpr int kLivesPerInterstitial = 5;
+constexpr int kLastLevelWithoutLifeAds = 9;
+// Ads: every third level end shows an interstitial.
+constexpr int kLevelEndsPerInterstitial = 3;
+// Star fragments fly into their star slot.
+constexpr float kFragmentShakeSeconds = 0.5f;
+constexpr float kFragmentShakeStrength = 0.1f;
+constexpr float kFragmentFlySeconds = 0.5f;
+constexpr float kSnakeClockSeconds = 0.5f;
+constexpr engine::Vec3 kBoosterEffectScale{2, 2, 0};
+
+const std::string kFreezeEffect = "FreezeEffect";
+const std::string kImmortalEffect = "ImmortalEffect";
+const std::string kSlowEffect = "SlowEffect";
+
+void PlaySound(SoundID id) {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id, SoundType::Replace, 0);
+}
+
+PopupManager* Popups() {
+    return PopupManager::Instance();
+}
+
+void SetTrigger(engine::GameObject* object, const std::string& trigger) {
+    if (!object) return;
+    if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
+}
+
+// Every component of the objects that implements the hook.
+template <class Hook>
+void CallOnEach(const GameManager::ObjectList& objects, void (Hook::*hook)()) {
+    for (const auto& object : objects)
+        if (object)
+            for (Hook* piece : object->GetComponents<Hook>()) (piece->*hook)();
+}
+
+void SetActiveAll(const GameManager::ObjectList& objects, bool active) {
+    for (const auto& object : objects)
+        if (object) object->SetActive(active);
+}
+
+// The HUD slot of the star count, if the count names one (1 to 3).
+engine::Image* StarSlot(const engine::Scene& scene) {
+    const Common* common = Common::ShareInstance();
+    const int star = common ? common->star : 0;
+    if (star < 1 || star > Settings::NumStarLimit) return nullptr;
+    const std::string* names[] = {&Settings::StarUI1, &Settings::StarUI2, &Settings::StarUI3};
+    engine::GameObject* slot = scene.Find(*names[star - 1]);
+    return slot ? slot->GetComponent<engine::Image>() : nullptr;
+}
+
+int CurrentLevel() {
+    MapManager* map = MapManager::Instance();
+    return map ? map->currentLevelPlayed : 0;
+}
+
+}  // namespace
+
+GameManager::GameManager()
+    : snakeHolder(SnakeTemplates::SnakeHolder()),
+      startTransitionPref(LevelFlowTemplates::StartTransition()),
+      starFragmentPref(LevelFlowTemplates::StarFragment()) {}
 
 void GameManager::Awake() {
     if (!instance_) instance_ = this;
 }
 
+float GameManager::Now() const {
+    return static_cast<float>(engine().time().time);
+}
+
+// ---- Level start -----------------------------------------------------------
+
+void GameManager::Start() {
+    FindEndPoints();
+    CreateSnake();
+    if (startPoint) {
+        startPoint->FindSnakeElement();
+        startPoint->ReturnPosition();
+    }
+    if (!snakeHead) snakeHead = scene().Find(Settings::SnakeHead);
+    PlayOpeningTransition();
+    GatherBoard();
+    if (auto* popups = Popups()) popups->ShowTapToPlay();
+    if (auto* sound = SoundManager::Instance())
+        sound->PlayRandomMusic(
+            {SoundID::MainGame1, SoundID::MainGame2, SoundID::MainGame3, SoundID::MainGame4});
+}
+
+void GameManager::FindEndPoints() {
+    engine::GameObject* start = scene().FindWithTag(Settings::StartPointTag);
+    if (start) startPoint = start->GetComponent<StartPointController>();
+    if (!startPoint) engine::Log::Error("Cannot Find StartPoint Object");
+    engine::GameObject* end = scene().FindWithTag(Settings::EndPointTag);
+    if (end) endPoint = end->GetComponent<EndPointController>();
+    if (!endPoint) engine::Log::Error("Cannot Find EndPoint Object");
+}
+
+void GameManager::CreateSnake() {
+    if (!snakeHolder.valid()) {
+        engine::Log::Error("GameManager: no snake holder template");
+        return;
+    }
+    engine::GameObject& holder = scene().Instantiate(snakeHolder, {0, 0, 0}, 0);
+    engine::GameObject* head = SceneObjectHelper::FindInChildren(holder, Settings::SnakeHead);
+    if (!head) {
+        engine::Log::Error("GameManager: the snake holder has no \"SnakeHead\"");
+        return;
+    }
+    // The head's own look, or the sprite child it is drawn with.
+    if (auto* skin = head->GetComponentInChildren<ReSkinAnimation>(true))
+        skin->spriteSheetName =
+            ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex());
+    if (auto* snake = head->GetComponent<MySnake>()) snake->InitSprintEffect();
+}
+
+void GameManager::PlayOpeningTransition() {
+    const engine::Camera* camera = engine().mainCamera();
+    if (!camera || !startTransitionPref.valid()) return;
+    const engine::Vec3 center = camera->transform().position();
+    engine::GameObject& cover = scene().Instantiate(startTransitionPref, center, 0);
+    InOutSprite* hole = cover.GetComponentInChildren<InOutSprite>(true);
+    if (!hole) {
+        engine::Log::Error("GameManager: the opening transition has no InOutSprite");
+        scene().Destroy(cover);
+        return;
+    }
+    const float h = camera->orthographicSize();
+    hole->outerSize = {4 * h * camera->aspect(), 4 * h};
+    if (snakeHead) hole->innerPosition = (snakeHead->transform().position() - center).xy();
+    hole->SetInnerSize(0);
+
+    engine::TweenManager& tweens = engine().tweens();
+    engine::Ref<engine::GameObject> coverRef(cover);
+    tweens.CreateSequence()
+        .Append(tweens.Value(
+            0, kCrackSize, kCrackSeconds,
+            [hole](float size) {
+                hole->SetInnerSize(static_cast<float>(engine::RoundHalfToEven(size)));
+            },
+            hole))
+        .Append(tweens.Value(
+            kCrackSize, 8 * h, kOpenSeconds, [hole](float size) { hole->SetInnerSize(size); },
+            hole))
+        .OnComplete([coverRef] {
+            if (coverRef) coverRef->scene().Destroy(*coverRef);
+        });
+}
+
+void GameManager::GatherBoard() {
+    const std::pair<ObjectList*, const std::string*> lists[] = {
+        {&foodList, &Settings::FoodTag},
+        {&reverseFoodList, &Settings::ReverseFoodTag},
+        {&starList, &Settings::StarTag},
+        {&starFragmentList, &Settings::StarFragmentTag},
+        {&rockList, &Settings::RockTag},
+        {&smallRockList, &Settings::SmallRockTag},
+        {&helmetList, &Settings::HelmetTag},
+        {&monsterList, &Settings::MonsterTag},
+        {&monsterCircleList, &Settings::MonsterCircleTag},
+        {&monsterPathList, &Settings::MonsterPathTag},
+        {&monsterFishList, &Settings::MonsterFishTag},
+        {&gateCornerList, &Settings::GateCornerTag},
+        {&gateCornerRemoteList, &Settings::GateCornerRemoteTag},
+        {&starUIs, &Settings::StarUITag},
+        {&starFragmentUIs, &Settings::StarFragmentUITag},
+    };
+    for (const auto& [list, tag] : lists) {
+        list->clear();
+        for (engine::GameObject* object : scene().FindGameObjectsWithTag(*tag))
+            list->emplace_back(object);
+    }
+}
+
+// ---- Every frame -----------------------------------------------------------
+
+void GameManager::Update() {
+    Common* common = Common::ShareInstance();
+    if (common && !common->isEndPointOpening && common->star > 0) {
+        common->isEndPointOpening = true;
+        OpenEndPoint();
+    }
+}
+
+void GameManager::OpenEndPoint() {
+    if (engine::GameObject* end = scene().FindWithTag(Settings::EndPointTag))
+        SetTrigger(SceneObjectHelper::FindInChildren(*end, Settings::EndPointCover),
+                   Settings::DestroyEndPointCoverTrigger);
+    if (endPoint) endPoint->PlayOpenFX();
+}
+
+// ---- Losing and winning ----------------------------------------------------
+
 void GameManager::ReduceLife() {
     Common* common = Common::ShareInstance();
     if (!common || common->isCantMove) return;
+    if (engine::Camera* camera = engine().mainCamera())
+        engine().tweens().ShakePosition(camera->gameObject(), kShakeSeconds,
+                                        {kShakeStrength, kShakeStrength, kShakeStrength},
+                                        kShakeVibrato, kShakeRandomness);
     common->isCantMove = true;
     common->teleportCount = 0;
     UserData& record = UserData::Instance();
     record.SetDied(record.Died() + 1);
     record.Save();
+    StopCornerAnim();
     common->life += 1;
-    lastTimeDie = static_cast<float>(engine().time().time);
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundID::SnakeDamage, SoundType::Replace, 0);
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundID::Punch, SoundType::Replace, 0);
+    if (CurrentLevel() > kLastLevelWithoutLifeAds && common->life % kLivesPerInterstitial == 0)
+        if (auto* ads = FaceBookAds::Instance()) ads->ShowInterstitial();
+
+    if (ObjectPool* pool = ObjectPool::instance())
+        snakeGhost = pool->GetObjectForType(DiedSnakePool, false, ObjectPool::NoReturn);
+    if (snakeHead) {
+        if (snakeGhost) snakeGhost->transform().SetPosition(snakeHead->transform().position());
+        SetTrigger(snakeHead.Get(), Settings::SnakeDeadTrigger);
+    }
+    lastTimeDie = Now();
+    PlaySound(SoundID::SnakeDamage);
+    PlaySound(SoundID::Punch);
+    if (auto* popups = Popups()) popups->ShowTapToReturn();
     if (!common->isSurvivalSnake) {
         OnGameOver();
-        if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundID::LoseGame, SoundType::Replace, 0);
+        PlaySound(SoundID::LoseGame);
     }
 }
 
 void GameManager::OnGameOver() {
     if (Common* common = Common::ShareInstance()) common->isGameOver = true;
+    engine::Log::Info("game over");
+    if (auto* popups = Popups()) {
+        popups->OpenPopupGameOver();
+        popups->HideTapToReturn();
+    }
+    CountLevelEndForAds();
+    if (auto* analytics = Analytics::Instance())
+        analytics->LogLevel(CurrentLevel(), LogLevelType::Lose);
+}
+
+void GameManager::OnMapCompleted() {
+    Common* common = Common::ShareInstance();
+    // A level ends once: a second report must not pay the bonus or record again.
+    if (!common || common->isMapCompleted || common->isGameOver) return;
+    common->isMapCompleted = true;
+    CountLevelEndForAds();
+    StopCornerAnim();
+    if (auto* popups = Popups()) popups->OpenPopupFinishLevel();
+    common->score += common->life * Settings::LifeScore;
+    if (auto* stats = StatsManager::Instance()) stats->IncreaseEnergy(1);
+    if (auto* map = MapManager::Instance()) map->FinishLevel(common->score, common->star);
+    if (CurrentLevel() % 2 == 0)
+        if (auto* ads = FaceBookAds::Instance()) ads->ShowInterstitial();
+    PlaySound(SoundID::WinGame);
+}
+
+void GameManager::CountLevelEndForAds() {
+    FaceBookAds* ads = FaceBookAds::Instance();
+    if (!ads) return;
+    if (ads->gameovercount < kLevelEndsPerInterstitial - 1) {
+        ++ads->gameovercount;
+        return;
+    }
+    ads->gameovercount = 0;
+    ads->ShowInterstitial();
+}
+
+void GameManager::StopCornerAnim() {
+    snakeCornerList.clear();
+    for (engine::GameObject* corner : scene().FindGameObjectsWithTag(Settings::SnakeCorner)) {
+        snakeCornerList.emplace_back(corner);
+        if (auto* animator = corner->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+    }
+}
+
+// ---- Board reset -----------------------------------------------------------
+
+void GameManager::ResetGame() {
+    Common* common = Common::ShareInstance();
+    if (!common || Now() - lastTimeDie < kResetGuardSeconds) return;
+    if (snakeHead) {
+        if (auto* snake = snakeHead->GetComponent<MySnake>()) snake->ResetSnake();
+        SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
+    }
+    common->isTurnRight = true;
+    common->star = 0;
+    common->starfragments = 0;
+    common->score = 0;
+    common->foodEat = 0;
+    common->isGameStart = false;
+    common->isCantMove = false;
+    common->isSnakeGoOut = false;
+    common->isHaveHelmet = false;
+    common->isTailReachedCorner = false;
+    common->isFemaleTailReachedCorner = false;
+    common->isEndPointOpening = false;
+    // A snake lost while resting in a tussock would otherwise stand still
+    // at the start point until a second tap.
+    common->isInTussock = false;
+    if (auto* popups = Popups()) popups->ShowTapToPlay();
+    ResetStartAndEndPoints(*common);
+    if (snakeGhost) {
+        if (ObjectPool* pool = ObjectPool::instance()) pool->PoolObject(*snakeGhost);
+        snakeGhost.Reset();
+    }
+    for (const auto& corner : snakeCornerList)
+        if (corner) scene().Destroy(*corner);
+    snakeCornerList.clear();
+    RestoreBoardPieces();
+    ResetMovingPieces();
+    ResetBoosterEffects(*common);
+    if (auto* popups = Popups()) popups->HideTapToReturn();
+}
+
+void GameManager::ResetStartAndEndPoints(const Common& common) {
+    if (startPoint) {
+        if (auto* cover = SceneObjectHelper::FindInChildren(startPoint->gameObject(),
+                                                            Settings::StartPointCover))
+            cover->SetActive(false);
+        startPoint->ReturnPosition();
+    }
+    if (common.isFreeStyleTutorial || !endPoint) return;
+    SetTrigger(SceneObjectHelper::FindInChildren(endPoint->gameObject(), Settings::EndPointCover),
+               Settings::ResetEndPointCoverTrigger);
+    endPoint->ResetFX();
+}
+
+void GameManager::RestoreBoardPieces() {
+    for (const ObjectList* foods : {&foodList, &reverseFoodList})
+        for (const auto& food : *foods)
+            if (food)
+                if (auto* piece = food->GetComponent<EdiblePiece>()) piece->ResetFood();
+    for (const ObjectList* pieces :
+         {&starList, &starFragmentList, &rockList, &smallRockList, &helmetList})
+        SetActiveAll(*pieces, true);
+    for (const auto& slot : starUIs)
+        if (slot)
+            if (auto* image = slot->GetComponent<engine::Image>())
+                image->sprite = starOutlineSprite;
+    for (const auto& slot : starFragmentUIs)
+        if (slot)
+            if (auto* image = slot->GetComponent<engine::Image>()) image->enabled = false;
+}
+
+void GameManager::ResetMovingPieces() {
+    for (const ObjectList* monsters :
+         {&monsterList, &monsterCircleList, &monsterPathList, &monsterFishList})
+        CallOnEach(*monsters, &ResettableMonster::ResetMonster);
+    CallOnEach(gateCornerList, &ResettableGate::ResetGate);
+    CallOnEach(gateCornerRemoteList, &ResettableGateRemote::ResetRemote);
+    starEffectList.clear();
+    for (engine::GameObject* effect : scene().FindGameObjectsWithTag(Settings::StarEffectTag)) {
+        starEffectList.emplace_back(effect);
+        scene().Destroy(*effect);
+    }
+    for (const std::string* tag : {&Settings::TeleportA, &Settings::TeleportB}) {
+        ObjectList teleports;
+        for (engine::GameObject* teleport : scene().FindGameObjectsWithTag(*tag))
+            teleports.emplace_back(teleport);
+        CallOnEach(teleports, &TeleportEffect::DisableEffect);
+    }
+}
+
+void GameManager::ResetBoosterEffects(Common& common) {
+    if (auto* toolkits = ToolkitManager::Instance()) toolkits->ResetToolkitLife();
+    if (resetEffectPref.valid() && startPoint)
+        scene().Instantiate(resetEffectPref, startPoint->transform().position(), 0);
+    if (engine::GameObject* freeze = scene().Find(kFreezeEffect))
+        freeze->transform().SetLocalScale(kBoosterEffectScale);
+    common.isImmortal = false;
+    for (const std::string* name : {&kImmortalEffect, &kSlowEffect})
+        if (engine::GameObject* effect = scene().Find(*name))
+            effect->transform().SetLocalScale(kBoosterEffectScale);
+}
+
+// ---- HUD and clocks --------------------------------------------------------
+
+void GameManager::CompileStarFragment() {
+    const engine::Camera* camera = engine().mainCamera();
+    if (!camera) {
+        engine::Log::Error("GameManager: no main camera for the star fragments");
+        return;
+    }
+    engine::TweenManager& tweens = engine().tweens();
+    std::vector<engine::Ref<engine::GameObject>> flyers;
+    for (const std::string* name :
+         {&Settings::StarFragmentUI1, &Settings::StarFragmentUI2, &Settings::StarFragmentUI3}) {
+        engine::GameObject* slot = scene().Find(*name);
+        engine::Image* image = slot ? slot->GetComponent<engine::Image>() : nullptr;
+        if (!image) continue;
+        image->enabled = false;
+        if (starFragmentPref.valid())
+            flyers.emplace_back(&scene().Instantiate(
+                starFragmentPref, camera->ScreenToWorldPoint(image->screenPosition), 0));
+    }
+    if (flyers.empty()) return;
+
+    engine::Image* target = StarSlot(scene());
+    engine::Vec3 destination =
+        target ? camera->ScreenToWorldPoint(target->screenPosition) : engine::Vec3{};
+    destination.z = 0;
+
+    // The three move as one: each step starts together, the flight after the shake.
+    engine::Sequence& sequence = tweens.CreateSequence();
+    auto together = [&sequence](engine::Tween& tween, bool first) {
+        if (first)
+            sequence.Append(tween);
+        else
+            sequence.Join(tween);
+    };
+    for (std::size_t i = 0; i < flyers.size(); ++i)
+        together(
+            tweens.ShakePosition(*flyers[i], kFragmentShakeSeconds, {kFragmentShakeStrength, 0, 0},
+                                 kShakeVibrato, kShakeRandomness),
+            i == 0);
+    for (std::size_t i = 0; i < flyers.size(); ++i)
+        together(tweens.Move(*flyers[i], destination, kFragmentFlySeconds)
+                     .SetEase(engine::Ease::OutSine),
+                 i == 0);
+    const std::string sprite = starSprite;
+    sequence.OnComplete([flyers, sprite] {
+        for (const auto& flyer : flyers)
+            if (flyer) flyer->scene().Destroy(*flyer);
+        // Read on arrival: a board reset meanwhile leaves the slots empty.
+        if (engine::Engine* engine = engine::Engine::Current())
+            if (engine::Image* slot = StarSlot(engine->scene())) slot->sprite = sprite;
+    });
+}
+
+void GameManager::SlowMonster() {
+    engine::GlobalClock* snake = engine().clocks().Get(GameClocks::Snake);
+    if (!snake) return;
+    snake->LerpTimeScale(snake->localTimeScale() != 1 ? 1.0f : 2.0f, kSnakeClockSeconds, true);
+    engine::Log::Info("ABC");
 }
 
 }  // namespace taptail

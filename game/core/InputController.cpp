@@ -1,23 +1,130 @@
 #include "game/core/InputController.h"
 
-#include "game/core/Common.h"
-#include "game/core/MySnake.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Common.h"
+#include "game/core/GameManager.h"
+#include "game/core/MySnake.h"
+#include "game/core/Settings.h"
+#include "game/screens/PopupManager.h"
+#include "game/screens/SoundManager.h"
+#include "game/util/ObjectPool.h"
 
 namespace taptail {
+namespace {
+
+constexpr float kTapEffectSeconds = 3;
+
+void PlaySound(SoundID id) {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id, SoundType::Replace, 0);
+}
+
+}  // namespace
 
 void InputController::Awake() {
     if (!snake) snake = gameObject().GetComponent<MySnake>();
 }
 
 void InputController::SnakeTurn() {
+    const Common* common = Common::ShareInstance();
+    Turn(!common || common->isTurnRight);
+}
+
+void InputController::Turn(bool isRight) {
     MySnake* target = snake.Get();
     if (!target) return;
-    const Common* common = Common::ShareInstance();
-    if (!common || common->isTurnRight)
+    if (isRight)
         target->TurnRight();
     else
         target->TurnLeft();
+}
+
+void InputController::TurnDirection(bool isRight) {
+    const float now = Now();
+    if (LimitsAllow(now)) {
+        lastClickTime = now;
+        Turn(isRight);
+        return;
+    }
+    isWaitTurnDirection = true;
+    isTurnRightNext = isRight;
+}
+
+bool InputController::IsPlaying() {
+    Common* common = Common::ShareInstance();
+    if (!common || common->isGameOver || common->isMapCompleted) return false;
+    if (!common->isGameStart) {
+        common->isGameStart = true;
+        if (auto* popups = PopupManager::Instance()) popups->HideTapToPlay();
+        PlaySound(SoundID::StartMove);
+        return false;
+    }
+    if (common->isCantMove) {
+        // The tutorial scenes bring their own manager with the tutorial issue.
+        if (GameManager* manager = GameManager::Instance()) manager->ResetGame();
+        PlaySound(SoundID::ButtonChangeScene);
+        return false;
+    }
+    if (common->isGateTurning) return false;
+    if (common->isInTussock) {
+        common->isInTussock = false;
+        return false;
+    }
+    return true;
+}
+
+void InputController::Update() {
+    Common* common = Common::ShareInstance();
+    if (!common) return;
+    if (isWaitToTurn && !common->isCantMove && LimitsAllow(Now())) {
+        lastClickTime = Now();
+        SnakeTurn();
+        isWaitToTurn = false;
+    }
+    if (isWaitTurnDirection && !common->isCantMove && LimitsAllow(Now())) {
+        lastClickTime = Now();
+        Turn(isTurnRightNext);
+        isWaitTurnDirection = false;
+    }
+    if (engine().input().touchCount() == 0 || common->isGamePause) return;
+    HandleTaps();
+}
+
+void InputController::HandleTaps() {
+    const engine::Input& input = engine().input();
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const engine::Touch touch = input.GetTouch(i);
+        if (touch.phase != engine::TouchPhase::Began || input.IsPointerOverUI(touch.position))
+            continue;
+        if (!IsPlaying() || isWaitTurnDirection) return;
+        ShowTapEffect(touch.position);
+        const float now = Now();
+        if (LimitsAllow(now)) {
+            lastClickTime = now;
+            SnakeTurn();
+        } else {
+            isWaitToTurn = true;
+        }
+    }
+}
+
+void InputController::ShowTapEffect(engine::Vec2 screen) {
+    ObjectPool* pool = ObjectPool::instance();
+    const engine::Camera* camera = engine().mainCamera();
+    if (!pool || !camera) return;
+    if (engine::GameObject* effect =
+            pool->GetObjectForType(Settings::TapEffectPool, false, kTapEffectSeconds))
+        effect->transform().SetPosition(camera->ScreenToWorldPoint(screen));
+}
+
+bool InputController::LimitsAllow(float now) const {
+    return now - lastClickTime >= timePerClick && now - lastDoActionTime >= timePerAction;
+}
+
+float InputController::Now() const {
+    return static_cast<float>(engine().time().time);
 }
 
 }  // namespace taptail

@@ -11,11 +11,18 @@ namespace taptail {
 // manager keeps the requests it accepted, so what the game asked to hear is
 // observable.
 class SoundManager : public Singleton<SoundManager> {
-public:
+  public:
     struct Request {
         SoundID id;
         SoundType type;
         float delay;
+    };
+
+    // Music plays even while disabled, silently, so that switching it on
+    // later has a track running.
+    struct MusicRequest {
+        SoundID id;
+        bool audible;
     };
 
     bool isMusicEnabled = true;
@@ -25,8 +32,16 @@ public:
     bool PlaySound(SoundID soundID, SoundType type, float delay);
     const std::vector<Request>& requests() const { return requests_; }
 
-private:
+    // Music only (ids 0 to 4); false for any other id.
+    bool PlayMusic(SoundID soundID);
+    // One of the ids, chosen with the engine's seeded generator; false when
+    // the list is empty or the chosen id is not music.
+    bool PlayRandomMusic(const std::vector<SoundID>& musicIDs);
+    const std::vector<MusicRequest>& musicRequests() const { return musicRequests_; }
+
+  private:
     std::vector<Request> requests_;
+    std::vector<MusicRequest> musicRequests_;
 };
 
 }  // namespace taptail
