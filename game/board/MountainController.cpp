@@ -1,0 +1,16 @@
+#include "game/board/MountainController.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "game/board/BoardElement.h"
+#include "game/core/MySnake.h"
+
+namespace taptail {
+
+void MountainController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!BoardElement::IsSnakeHead(other)) return;
+    if (auto* snake = other.gameObject().GetComponent<MySnake>()) snake->AddSmoke();
+    BoardElement::LoseLife();
+}
+
+}  // namespace taptail

@@ -1,0 +1,36 @@
+#include "game/board/ReverseFoodController.h"
+
+#include "engine/physics/Collider2D.h"
+#include "game/board/BoardElement.h"
+#include "game/core/Common.h"
+#include "game/core/MySnake.h"
+#include "game/core/Settings.h"
+#include "game/core/SnakeSegment.h"
+#include "game/progress/UserData.h"
+
+namespace taptail {
+
+void ReverseFoodController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!BoardElement::IsSnakeHead(other) || isEaten) return;
+    engine::GameObject& head = other.gameObject();
+    // The effect shows where the piece lay, before the swallow moves it.
+    const engine::Vec3 lay = transform().position();
+    Swallow(head, kSwallowFactor);
+    if (reverseFoodEffect.valid()) BoardElement::TakeEffect(Settings::ReverseFoodEffectPool, lay);
+
+    Common* common = Common::ShareInstance();
+    auto* snake = head.GetComponent<MySnake>();
+    if (snake) snake->PlaySnakeEffect();
+    if (common) common->isTurnRight = !common->isTurnRight;
+    if (snake) {
+        snake->ShowDirection();
+        snake->AddChild();
+        if (snake->segment) snake->segment->PunchSegment();
+    }
+    if (common) common->score += Settings::ReverseFoodScore;
+    UserData& record = UserData::Instance();
+    record.SetReverseFoodEat(record.ReverseFoodEat() + 1);
+    BoardElement::PlaySound(SoundID::GetRevert);
+}
+
+}  // namespace taptail

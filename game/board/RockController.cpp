@@ -1,0 +1,46 @@
+#include "game/board/RockController.h"
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "game/board/BoardElement.h"
+#include "game/core/Common.h"
+#include "game/core/MySnake.h"
+#include "game/core/Settings.h"
+
+namespace taptail {
+
+const std::string& RockController::BreakingEffectKind(RockTypeChapter type) {
+    static const std::string none;
+    switch (type) {
+        case RockTypeChapter::Chapter1Small:
+            return Settings::Lv1BreakingRockEffectSmallPool;
+        case RockTypeChapter::Chapter1Big:
+            return Settings::Lv1BreakingRockEffectBigPool;
+        case RockTypeChapter::Chapter2Small:
+            return Settings::Lv2BreakingRockEffectSmallPool;
+        case RockTypeChapter::Chapter2Big:
+            return Settings::Lv2BreakingRockEffectBigPool;
+    }
+    return none;
+}
+
+void RockController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!BoardElement::IsSnakeHead(other)) return;
+    const Common* common = Common::ShareInstance();
+    if (!common || !common->isHaveHelmet) {
+        BoardElement::LoseLife();
+        return;
+    }
+    gameObject().SetActive(false);
+    const std::string& effect = BreakingEffectKind(type);
+    if (effect.empty())
+        engine::Log::Error("Rock \"" + gameObject().name() + "\" has an unknown type " +
+                           std::to_string(static_cast<int>(type)) + ": no breaking effect");
+    else
+        BoardElement::TakeEffect(effect, transform().position());
+    if (auto* snake = other.gameObject().GetComponent<MySnake>()) snake->DestroyHelmet();
+    BoardElement::PlaySound(SoundID::BreakShield);
+}
+
+}  // namespace taptail
