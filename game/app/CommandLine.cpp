@@ -2,6 +2,8 @@
 
 #include "game/app/DemoCommand.h"
 #include "game/app/ProfileCommand.h"
+#include "game/app/ReplayCommand.h"
+#include "game/app/ValidateCommand.h"
 #include "game/progress/DataDirectory.h"
 
 namespace taptail {
@@ -35,6 +37,8 @@ int RunCommandLine(int argc, char** argv) {
     CommandLine commandLine;
     AddDemoCommand(commandLine);
     AddProfileCommand(commandLine);
+    AddReplayCommand(commandLine);
+    AddValidateCommand(commandLine);
     return commandLine.Run(argc, argv);
 }
 

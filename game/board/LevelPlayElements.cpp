@@ -1,0 +1,286 @@
+#include "game/board/LevelPlayElements.h"
+
+#include <memory>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/board/BoardElementRegistry.h"
+#include "game/board/DiamondController.h"
+#include "game/board/EndPointController.h"
+#include "game/board/ExitDirection.h"
+#include "game/board/FoodController.h"
+#include "game/board/HelmetController.h"
+#include "game/board/LevelTemplates.h"
+#include "game/board/MountainController.h"
+#include "game/board/ReverseFoodController.h"
+#include "game/board/ReverseSymbolController.h"
+#include "game/board/RockController.h"
+#include "game/board/StarController.h"
+#include "game/board/StarFragmentController.h"
+#include "game/board/StartPointController.h"
+#include "game/board/TurnDirectionController.h"
+#include "game/board/TussockController.h"
+#include "game/board/WallController.h"
+#include "game/core/Settings.h"
+
+namespace taptail {
+namespace {
+
+const std::string kBoardLayer = "Board";
+const std::vector<std::string> kDirections = {"Left", "Right", "Top", "Down"};
+const std::vector<std::string> kRockTypes = {"Chapter1Small", "Chapter1Big", "Chapter2Small",
+                                             "Chapter2Big"};
+
+// The start point's trigger, in its own frame (x out through the opening):
+// long enough to hold the head placed 0.3 in front of the centre, one lane
+// wide so that the snake passing beside the hole does not touch it.
+constexpr engine::Vec2 kStartPointArea{0.75f, 0.3f};
+
+engine::Vec2 AreaOf(const PlacedElement& element) {
+    const engine::Vec2 size = element.placement.size;
+    return size.x > 0 && size.y > 0 ? size : element.elementClass->defaultSize;
+}
+
+engine::SpriteRenderer& AddLook(engine::GameObject& object, const std::string& sprite,
+                                engine::Vec2 size, int order = 0) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.size = size;
+    renderer.sortingLayerName = kBoardLayer;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+// The element's trigger area: its Tiled shape, a circle for ellipses.
+void AddTrigger(engine::GameObject& object, const PlacedElement& element) {
+    const engine::Vec2 area = AreaOf(element);
+    if (element.object.shape == TiledShape::Ellipse)
+        object.AddComponent<engine::CircleCollider2D>(std::min(area.x, area.y) / 2);
+    else
+        object.AddComponent<engine::BoxCollider2D>(area);
+}
+
+// A sprite the size of its area and a trigger: the make-up of most elements.
+void AddBody(engine::GameObject& object, const PlacedElement& element,
+             const std::string& sprite) {
+    AddLook(object, sprite, AreaOf(element));
+    AddTrigger(object, element);
+}
+
+// Start and end points are drawn with their opening facing +x: the object
+// turns so that its x axis points out of the hole along `direction`.
+void FaceOpening(engine::GameObject& object, int direction) {
+    object.transform().SetRotationZ(
+        engine::NormalizeDegrees(static_cast<float>(ExitDirection::Rotation(direction) + 90)));
+}
+
+PropertySpec DirectionProperty(const std::string& meaning) {
+    return PropertySpec::Enum("direction", kDirections, true, 0, meaning);
+}
+
+std::shared_ptr<const engine::AnimatorController> EndPointCoverController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->states = {engine::AnimatorState::Looping("Closed", 1, {"Board/EndPointCover"}),
+                     engine::AnimatorState::Once("Opening", 0.5f, "Opened",
+                                                 {"Board/EndPointCoverOpening"}),
+                     engine::AnimatorState::Looping("Opened", 1, {"Board/EndPointCoverOpen"})};
+        c->transitions = {
+            engine::AnimatorTransition::OnTrigger(engine::kAnyState, "Opening",
+                                                  Settings::DestroyEndPointCoverTrigger),
+            engine::AnimatorTransition::OnTrigger(engine::kAnyState, "Closed",
+                                                  Settings::ResetEndPointCoverTrigger)};
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
+}
+
+void BuildStartPoint(engine::GameObject& object, const PlacedElement& element) {
+    object.SetTag(Settings::StartPointTag);
+    const int direction = element.values.Enum("direction");
+    FaceOpening(object, direction);
+    AddLook(object, "Board/StartPoint", {0.3f, 0.3f});
+    object.AddComponent<engine::BoxCollider2D>(kStartPointArea);
+    object.AddComponent<StartPointController>().direction =
+        static_cast<StartPointController::StartPointDirection>(direction);
+    engine::GameObject& cover = object.scene().CreateObject(Settings::StartPointCover, &object);
+    AddLook(cover, "Board/StartPointCover", {0.3f, 0.3f}, 1);
+    cover.SetActive(false);
+}
+
+void BuildEndPoint(engine::GameObject& object, const PlacedElement& element) {
+    object.SetTag(Settings::EndPointTag);
+    const int direction = element.values.Enum("direction");
+    FaceOpening(object, direction);
+    AddLook(object, "Board/EndPoint", {0.3f, 0.3f});
+    object.AddComponent<engine::BoxCollider2D>(EndPointController::kClosedSize,
+                                               EndPointController::kClosedOffset);
+    auto& end = object.AddComponent<EndPointController>();
+    end.direction = static_cast<EndPointController::EndPointDirection>(direction);
+
+    engine::Scene& scene = object.scene();
+    engine::GameObject& cover = scene.CreateObject(Settings::EndPointCover, &object);
+    AddLook(cover, "Board/EndPointCover", {0.3f, 0.3f}, 1);
+    cover.AddComponent<engine::Animator>().SetController(EndPointCoverController());
+
+    engine::GameObject& closeFx = scene.CreateObject("CloseFx", &object);
+    AddLook(closeFx, "Board/EndPointClosed", {0.3f, 0.3f}, 2);
+    engine::GameObject& openFx = scene.CreateObject("OpenFx", &object);
+    auto& glow = openFx.AddComponent<engine::ParticleSystem>();
+    glow.emissionRate = 15;
+    glow.startLifetime = 0.8f;
+    glow.startSpeed = 0.15f;
+    glow.startSize = 0.04f;
+    glow.startColor = {1, 0.95f, 0.6f, 1};
+    openFx.SetActive(false);
+    end.closeFx = &closeFx;
+    end.openFx = &openFx;
+}
+
+template <class Controller>
+ElementClass::Builder Plain(const std::string& sprite, const std::string& tag = {}) {
+    return [sprite, tag](engine::GameObject& object, const PlacedElement& element) {
+        if (!tag.empty()) object.SetTag(tag);
+        AddBody(object, element, sprite);
+        object.AddComponent<Controller>();
+    };
+}
+
+void BuildFood(engine::GameObject& object, const PlacedElement& element) {
+    object.SetTag(Settings::FoodTag);
+    AddBody(object, element, "Board/Food");
+    object.AddComponent<FoodController>().foodEffect =
+        LevelTemplates::PoolEffect(Settings::FoodEffectPool);
+}
+
+void BuildReverseFood(engine::GameObject& object, const PlacedElement& element) {
+    object.SetTag(Settings::ReverseFoodTag);
+    AddBody(object, element, "Board/ReverseFood");
+    object.AddComponent<ReverseFoodController>().reverseFoodEffect =
+        LevelTemplates::PoolEffect(Settings::ReverseFoodEffectPool);
+}
+
+void BuildReverseSymbol(engine::GameObject& object, const PlacedElement& element) {
+    AddLook(object, "Board/ReverseSymbol", AreaOf(element), 3);
+    object.AddComponent<ReverseSymbolController>();
+}
+
+void BuildStar(engine::GameObject& object, const PlacedElement& element) {
+    object.SetTag(Settings::StarTag);
+    AddBody(object, element, "Board/Star");
+    object.AddComponent<StarController>().starEffectPref = LevelTemplates::StarEffect();
+}
+
+void BuildStarFragment(engine::GameObject& object, const PlacedElement& element) {
+    object.SetTag(Settings::StarFragmentTag);
+    AddBody(object, element, "Board/StarFragment");
+    object.AddComponent<StarFragmentController>().starFragmentEffectPref =
+        LevelTemplates::StarFragmentEffect();
+}
+
+void BuildRock(engine::GameObject& object, const PlacedElement& element) {
+    const auto type = static_cast<RockController::RockTypeChapter>(element.values.Enum("type"));
+    const bool small = type == RockController::RockTypeChapter::Chapter1Small ||
+                       type == RockController::RockTypeChapter::Chapter2Small;
+    object.SetTag(small ? Settings::SmallRockTag : Settings::RockTag);
+    AddBody(object, element, "Board/Rock" + kRockTypes[element.values.Enum("type")]);
+    object.AddComponent<RockController>().type = type;
+}
+
+void BuildTurnDirection(engine::GameObject& object, const PlacedElement& element) {
+    const bool isRight = element.values.Bool("isRight");
+    AddBody(object, element, isRight ? "Board/TurnRight" : "Board/TurnLeft");
+    object.AddComponent<TurnDirectionController>().isRight = isRight;
+}
+
+ElementClass Class(std::string name, std::string description, ElementClass::Builder build) {
+    ElementClass c;
+    c.name = std::move(name);
+    c.description = std::move(description);
+    c.build = std::move(build);
+    return c;
+}
+
+}  // namespace
+
+void RegisterLevelPlayElements(BoardElementRegistry& registry) {
+    ElementClass start = Class("StartPoint",
+                               "The hole the snake comes out of: the head starts one tile in "
+                               "front of it, facing `direction`.",
+                               BuildStartPoint);
+    start.properties = {DirectionProperty("the direction in which the snake leaves")};
+    start.rotatable = false;
+    start.minCount = 1;
+    start.maxCount = 1;
+    registry.Register(std::move(start));
+
+    ElementClass end = Class("EndPoint",
+                             "The hole the snake must leave through once a star is held, "
+                             "entering it against `direction`.",
+                             BuildEndPoint);
+    end.properties = {DirectionProperty(
+        "the way out of the hole through its opening; the head must move the opposite way")};
+    end.rotatable = false;
+    end.minCount = 1;
+    end.maxCount = 1;
+    registry.Register(std::move(end));
+
+    registry.Register(Class("Food", "Grows the snake by one segment; 500 points.", BuildFood));
+    registry.Register(Class("ReverseFood",
+                            "Grows the snake, 1000 points, and flips the side taps turn to.",
+                            BuildReverseFood));
+    ElementClass symbol = Class("ReverseSymbol",
+                                "A spinning sign shown while taps turn left (no trigger).",
+                                BuildReverseSymbol);
+    symbol.defaultSize = {0.6f, 0.6f};
+    registry.Register(std::move(symbol));
+
+    ElementClass star = Class("Star", "A star: 10000 points; one opens the end point.", BuildStar);
+    star.maxCount = Settings::NumStarLimit;
+    registry.Register(std::move(star));
+    ElementClass fragment = Class("StarFragment", "A star fragment; three make a star.",
+                                  BuildStarFragment);
+    fragment.maxCount = Settings::NumStarFragmentLimit;
+    registry.Register(std::move(fragment));
+
+    registry.Register(Class("Wall", "Ends the run (smoke up to level 50, a splash after).",
+                            Plain<WallController>("Board/Wall")));
+    registry.Register(Class("Mountain", "Ends the run with a puff of smoke.",
+                            Plain<MountainController>("Board/Mountain")));
+    ElementClass rock = Class("Rock",
+                              "Ends the run unless the snake wears a helmet, which breaks the "
+                              "rock; tagged SmallRock for the small types, Rock for the big.",
+                              BuildRock);
+    rock.properties = {PropertySpec::Enum("type", kRockTypes, false, 1,
+                                          "the look and breaking effect of the rock")};
+    registry.Register(std::move(rock));
+    registry.Register(Class("Tussock", "Hides and stops the snake until the next tap.",
+                            Plain<TussockController>("Board/Tussock")));
+    registry.Register(Class("Helmet", "Lets the snake break one rock.",
+                            Plain<HelmetController>("Board/Helmet", Settings::HelmetTag)));
+    registry.Register(Class("Diamond", "Collected for good; a board reset does not return it.",
+                            Plain<DiamondController>("Board/Diamond")));
+    ElementClass turn = Class("TurnDirection",
+                              "Turns the snake to a fixed side as soon as the turn limits allow.",
+                              BuildTurnDirection);
+    turn.properties = {
+        PropertySpec::Flag("isRight", true, "turn right (true) or left (false)")};
+    registry.Register(std::move(turn));
+
+    // Every class also answers to its behaviour's name, and two to the
+    // everyday words authors reach for.
+    for (const char* name : {"StartPoint", "EndPoint", "Food", "ReverseFood", "ReverseSymbol",
+                             "Star", "StarFragment", "Wall", "Mountain", "Rock", "Tussock",
+                             "Helmet", "Diamond", "TurnDirection"})
+        registry.AddAlias(std::string(name) + "Controller", name);
+    registry.AddAlias("Grass", "Tussock");
+    registry.AddAlias("Shield", "Helmet");
+}
+
+}  // namespace taptail

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace taptail {
+
+struct Board;
+
+// Assembles a level's scene from a board: the board clocks, the main
+// camera, the level state and flow (Common, GameManager with its templates,
+// ToolkitManager), the object pool with every effect kind, the HUD's star
+// and fragment slots, and the board's elements.
+class LevelScene {
+  public:
+    LevelScene() = delete;
+
+    // The HUD slots, in pixels of the 540 x 960 screen (origin top-left).
+    static constexpr int kScreenWidth = 540;
+    static constexpr int kScreenHeight = 960;
+    static constexpr engine::Vec2 kStarSlots[3] = {{210, 60}, {270, 60}, {330, 60}};
+    static constexpr engine::Vec2 kFragmentSlots[3] = {{240, 110}, {270, 110}, {300, 110}};
+
+    // "Level<N>".
+    static std::string SceneName(int level);
+
+    // Builds the scene into the engine's current scene.
+    static void Build(engine::Engine& engine, const Board& board);
+    // Loads the file and builds; a file that does not load builds nothing
+    // and logs each problem as an error. Non-blocking problems are logged too.
+    static bool BuildFromFile(engine::Engine& engine, const std::filesystem::path& path);
+    // Registers "Level<N>" for every shipped board; the file is read when
+    // the scene loads, so an edited board plays without a restart. Returns
+    // how many were registered.
+    static int RegisterShipped(engine::Engine& engine);
+
+    // The container of the board's elements.
+    static inline const std::string kBoardObject = "Board";
+};
+
+}  // namespace taptail
