@@ -1,0 +1,117 @@
+#include "game/app/Replay.h"
+
+#include <cmath>
+#include <regex>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/app/RunJournal.h"
+#include "game/board/BoardFile.h"
+#include "game/board/LevelFiles.h"
+#include "game/board/LevelScene.h"
+#include "game/core/Common.h"
+#include "game/progress/MapManager.h"
+
+namespace taptail {
+namespace {
+
+// The level number a board file stands for ("Level12.tmj" is 12), if any.
+std::optional<int> LevelNumberOf(const std::filesystem::path& file) {
+    static const std::regex kLevelName("Level([0-9]{1,6})");
+    std::smatch match;
+    const std::string stem = file.stem().string();
+    if (std::regex_match(stem, match, kLevelName)) return std::stoi(match[1]);
+    return std::nullopt;
+}
+
+engine::Vec2 ScreenCentre(engine::Engine& engine) {
+    if (const engine::Camera* camera = engine.mainCamera())
+        return {camera->pixelWidth() / 2.0f, camera->pixelHeight() / 2.0f};
+    return {LevelScene::kScreenWidth / 2.0f, LevelScene::kScreenHeight / 2.0f};
+}
+
+}  // namespace
+
+nlohmann::json Replay::Outcome::ToJson() const {
+    return {{"completed", completed}, {"gameOver", gameOver}, {"score", score},
+            {"stars", stars},         {"foodEat", foodEat},   {"life", life},
+            {"seconds", std::round(seconds * 1000) / 1000},   {"frames", frames},
+            {"events", events}};
+}
+
+std::optional<std::string> Replay::Validate(const Options& options) {
+    if (!options.level && options.board.empty()) return "give --level N or --board FILE";
+    if (options.level && !options.board.empty()) return "give either --level or --board, not both";
+    if (options.level && *options.level < 1) return "--level must be 1 or more";
+    if (!(options.fps > 0 && options.fps <= 1000)) return "--fps must be above 0 and at most 1000";
+    if (!(options.fixedStep > 0 && options.fixedStep <= 1)) return "--fixed-step must be above 0 and at most 1";
+    if (!(options.maxSeconds > 0 && std::isfinite(options.maxSeconds)))
+        return "--max-seconds must be above 0";
+    if (!(options.linger >= 0 && std::isfinite(options.linger))) return "--linger must be 0 or more";
+    return std::nullopt;
+}
+
+std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& error) {
+    const std::filesystem::path file = options.level ? LevelFiles::LevelPath(*options.level) : options.board;
+    BoardLoadResult loaded = BoardFile::Load(file);
+    if (!loaded.board) {
+        error.clear();
+        for (const BoardProblem& problem : loaded.problems)
+            if (problem.blocking) error += (error.empty() ? "" : "\n") + problem.ToString();
+        return std::nullopt;
+    }
+
+    engine::Engine engine({.fixedDeltaTime = static_cast<float>(options.fixedStep), .seed = options.seed});
+    const std::optional<int> level = options.level ? options.level : LevelNumberOf(file);
+    const std::string sceneName = level ? LevelScene::SceneName(*level) : file.stem().string();
+    engine.RegisterScene(sceneName, [board = *loaded.board](engine::Engine& e) { LevelScene::Build(e, board); });
+    // The level start popup sets the level being played; a replay starts the board directly.
+    if (MapManager* maps = MapManager::Instance()) maps->currentLevelPlayed = level.value_or(-1);
+    engine.LoadScene(sceneName);
+
+    RunJournal journal;
+    journal.Begin(engine);
+    const double frame = 1.0 / options.fps;
+    std::size_t nextTap = 0;
+    bool fingerDown = false;
+    std::optional<double> endAt;
+    Outcome outcome;
+    while (true) {
+        const double now = engine.time().time;
+        engine::Input& input = engine.input();
+        if (fingerDown) {
+            input.InjectTouch(0, engine::TouchPhase::Ended, ScreenCentre(engine));
+            fingerDown = false;
+        } else if (nextTap < options.taps.taps.size() && options.taps.taps[nextTap].time <= now + 1e-9) {
+            const TapScript::Tap& tap = options.taps.taps[nextTap++];
+            const engine::Vec2 point = tap.point.value_or(ScreenCentre(engine));
+            input.InjectTouch(0, engine::TouchPhase::Began, point);
+            fingerDown = true;
+            journal.Note(now, "tap", {{"x", point.x}, {"y", point.y}, {"line", tap.line}});
+        }
+        engine.Tick(frame);
+        journal.Observe(engine);
+
+        const Common* common = Common::ShareInstance();
+        const bool ended = common && (common->isMapCompleted || common->isGameOver);
+        if (ended && !endAt) endAt = engine.time().time + options.linger;
+        if (endAt && engine.time().time >= *endAt - 1e-9) break;
+        if (engine.time().time >= options.maxSeconds - 1e-9) break;
+    }
+
+    if (const Common* common = Common::ShareInstance()) {
+        outcome.completed = common->isMapCompleted;
+        outcome.gameOver = common->isGameOver;
+        outcome.score = common->score;
+        outcome.stars = common->star;
+        outcome.foodEat = common->foodEat;
+        outcome.life = common->life;
+    }
+    outcome.seconds = engine.time().time;
+    outcome.frames = engine.time().frameCount;
+    outcome.events = journal.ToJson();
+    return outcome;
+}
+
+}  // namespace taptail

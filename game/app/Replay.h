@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/app/TapScript.h"
+
+namespace taptail {
+
+// Plays a board headless on the virtual clock at a fixed frame rate, with
+// taps from a script, and reports what happened. The same options give the
+// same run every time.
+class Replay {
+public:
+    struct Options {
+        std::optional<int> level;              // a shipped board, Level<N>
+        std::filesystem::path board;           // or any board file
+        TapScript taps;
+        unsigned long long seed = 1;
+        double fps = 60;
+        double fixedStep = 0.02;
+        double maxSeconds = 300;
+        double linger = 0;
+    };
+
+    struct Outcome {
+        bool completed = false;
+        bool gameOver = false;
+        int score = 0;
+        int stars = 0;
+        int foodEat = 0;
+        int life = 0;
+        double seconds = 0;
+        long long frames = 0;
+        nlohmann::json events = nlohmann::json::array();
+
+        nlohmann::json ToJson() const;
+    };
+
+    // Checks the options; on bad input returns a message.
+    static std::optional<std::string> Validate(const Options& options);
+    // Runs the board; nothing when the board cannot be loaded (error says why).
+    static std::optional<Outcome> Run(const Options& options, std::string& error);
+};
+
+}  // namespace taptail

@@ -1,0 +1,100 @@
+#include "game/app/RunJournal.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Scene.h"
+#include "game/board/FoodController.h"
+#include "game/board/ReverseFoodController.h"
+#include "game/core/Common.h"
+#include "game/core/Settings.h"
+
+namespace taptail {
+namespace {
+
+// What taking an item of each tag is called in the journal.
+struct TaggedItem {
+    const std::string& tag;
+    const char* what;
+};
+
+}  // namespace
+
+void RunJournal::Begin(engine::Engine& engine) {
+    const TaggedItem kinds[] = {
+        {Settings::FoodTag, "food"},         {Settings::ReverseFoodTag, "reverseFood"},
+        {Settings::StarTag, "star"},         {Settings::StarFragmentTag, "starFragment"},
+        {Settings::HelmetTag, "helmet"},     {Settings::RockTag, "rockBroken"},
+        {Settings::SmallRockTag, "rockBroken"},
+    };
+    items_.clear();
+    for (const TaggedItem& kind : kinds)
+        for (engine::GameObject* object : engine.scene().FindGameObjectsWithTag(kind.tag))
+            items_.push_back({object, kind.what, true});
+    last_ = Read(engine);
+}
+
+bool RunJournal::IsThere(const Watched& item) {
+    const engine::GameObject* object = item.object.Get();
+    if (!object || object->IsDestroyed() || !object->activeInHierarchy()) return false;
+    // Food stays visible while it is being swallowed: eaten is what counts.
+    if (auto* food = object->GetComponent<FoodController>()) return !food->isEaten;
+    if (auto* food = object->GetComponent<ReverseFoodController>()) return !food->isEaten;
+    return true;
+}
+
+RunJournal::LevelState RunJournal::Read(engine::Engine& engine) const {
+    LevelState state;
+    if (const Common* common = Common::ShareInstance()) {
+        state.started = common->isGameStart;
+        state.stopped = common->isCantMove;
+        state.endOpen = common->isEndPointOpening;
+        state.completed = common->isMapCompleted;
+        state.gameOver = common->isGameOver;
+        state.life = common->life;
+    }
+    if (const engine::GameObject* head = engine.scene().Find(Settings::SnakeHead))
+        state.headAngle = engine::NormalizeDegrees(head->transform().rotationZ());
+    return state;
+}
+
+void RunJournal::Observe(engine::Engine& engine) {
+    const double now = engine.time().time;
+    for (Watched& item : items_) {
+        const bool there = IsThere(item);
+        if (item.wasThere && !there) Note(now, item.what);
+        if (!item.wasThere && there) Note(now, "restored", {{"item", item.what}});
+        item.wasThere = there;
+    }
+    const LevelState state = Read(engine);
+    if (state.started && !last_.started) Note(now, "start");
+    if (!state.started && last_.started && !state.stopped) Note(now, "reset");
+    // A board reset also turns the head back: only a running snake turns.
+    if (state.started && last_.started && state.headAngle != last_.headAngle) {
+        const float change = engine::NormalizeDegrees(state.headAngle - last_.headAngle);
+        Note(now, "turn", {{"side", std::lround(change) == 90 ? "left" : "right"},
+                           {"facing", std::lround(state.headAngle)}});
+    }
+    if (state.life > last_.life) Note(now, "lifeLost", {{"life", state.life}});
+    if (state.endOpen && !last_.endOpen) Note(now, "endPointOpened");
+    if (state.completed && !last_.completed) Note(now, "completed");
+    if (state.gameOver && !last_.gameOver) Note(now, "gameOver");
+    last_ = state;
+}
+
+void RunJournal::Note(double time, std::string what, nlohmann::json details) {
+    events_.push_back({time, std::move(what), std::move(details)});
+}
+
+nlohmann::json RunJournal::ToJson() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Event& e : events_) {
+        nlohmann::json entry = {{"t", std::round(e.time * 1000) / 1000}, {"event", e.what}};
+        if (e.details.is_object()) entry.update(e.details);
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace taptail

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace taptail {
+
+// Watches a level being played and writes down, frame by frame, what
+// happened and when: taps applied, the run starting, turns, items taken,
+// lives lost, board resets, the end point opening, completion, game over.
+// It only observes; the level runs exactly as it would without it.
+class RunJournal {
+public:
+    struct Event {
+        double time;
+        std::string what;
+        nlohmann::json details;
+    };
+
+    // Takes note of the board's items; call once the level scene is built.
+    void Begin(engine::Engine& engine);
+    // Compares the level with the previous frame; call after every frame.
+    void Observe(engine::Engine& engine);
+    void Note(double time, std::string what, nlohmann::json details = {});
+
+    const std::vector<Event>& events() const { return events_; }
+    nlohmann::json ToJson() const;
+
+private:
+    struct Watched {
+        engine::Ref<engine::GameObject> object;
+        std::string what;
+        bool wasThere;
+    };
+    struct LevelState {
+        bool started = false, stopped = false, endOpen = false, completed = false, gameOver = false;
+        int life = 0;
+        float headAngle = 0;
+    };
+    LevelState Read(engine::Engine& engine) const;
+    static bool IsThere(const Watched& item);
+
+    std::vector<Watched> items_;
+    LevelState last_;
+    std::vector<Event> events_;
+};
+
+}  // namespace taptail
