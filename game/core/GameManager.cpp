@@ -146,12 +146,17 @@ void GameManager::FindEndPoints() {
 }
 
 void GameManager::CreateSnake() {
-    if (!snakeHolder.valid()) {
-        engine::Log::Error("GameManager: no snake holder template");
-        return;
+    // A board that brings its own snake (the empty board) keeps it: two
+    // snakes on one board would collide at once.
+    engine::GameObject* holder = scene().FindWithTag(Settings::SnakeHolderTag);
+    if (!holder) {
+        if (!snakeHolder.valid()) {
+            engine::Log::Error("GameManager: no snake holder template");
+            return;
+        }
+        holder = &scene().Instantiate(snakeHolder, {0, 0, 0}, 0);
     }
-    engine::GameObject& holder = scene().Instantiate(snakeHolder, {0, 0, 0}, 0);
-    engine::GameObject* head = SceneObjectHelper::FindInChildren(holder, Settings::SnakeHead);
+    engine::GameObject* head = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeHead);
     if (!head) {
         engine::Log::Error("GameManager: the snake holder has no \"SnakeHead\"");
         return;
