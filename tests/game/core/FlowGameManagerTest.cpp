@@ -330,5 +330,44 @@ TEST_F(FlowGameManagerTest, SlowMonsterTogglesTheSnakeClock) {
     EXPECT_TRUE(log.Contains("ABC"));
 }
 
+// A board with its own prompt objects, hidden as authored.
+class FlowPromptTest : public FlowBoard {
+  protected:
+    FlowPromptTest() {
+        tapToPlay_ = &engine_.scene().CreateObject(Settings::TapToPlay);
+        tapToReturn_ = &engine_.scene().CreateObject(PopupManager::TapToReturn);
+        tapToReturn_->SetActive(false);
+        Build();
+    }
+
+    engine::GameObject* tapToPlay_ = nullptr;
+    engine::GameObject* tapToReturn_ = nullptr;
+};
+
+TEST_F(FlowPromptTest, PromptObjectsFollowTheRun) {
+    EXPECT_TRUE(tapToPlay_->activeSelf());
+    Tap();
+    EXPECT_FALSE(tapToPlay_->activeSelf());
+    common_->isSurvivalSnake = true;
+    manager_->ReduceLife();
+    EXPECT_TRUE(tapToReturn_->activeSelf());
+    RunSeconds(0.6);
+    Tap();
+    EXPECT_FALSE(tapToReturn_->activeSelf());
+    EXPECT_TRUE(tapToPlay_->activeSelf());
+}
+
+TEST_F(FlowGameManagerTest, MusicComesFromTheGivenTracksOnly) {
+    SoundManager& sound = *SoundManager::Instance();
+    engine::LogCapture log;
+    EXPECT_FALSE(sound.PlayRandomMusic({}));
+    EXPECT_TRUE(log.ContainsError("PlayRandomMusic: no music to choose from"));
+    EXPECT_FALSE(sound.PlayMusic(SoundID::Coin));
+    sound.isMusicEnabled = false;
+    EXPECT_TRUE(sound.PlayRandomMusic({SoundID::MainGame3}));
+    EXPECT_EQ(sound.musicRequests().back().id, SoundID::MainGame3);
+    EXPECT_FALSE(sound.musicRequests().back().audible);
+}
+
 }  // namespace
 }  // namespace taptail::flowtest
