@@ -53,7 +53,9 @@ RunJournal::LevelState RunJournal::Read(engine::Engine& engine) const {
         state.completed = common->isMapCompleted;
         state.gameOver = common->isGameOver;
         state.life = common->life;
+        state.inTussock = common->isInTussock;
     }
+    state.diamonds = Common::diamond;
     if (const engine::GameObject* head = engine.scene().Find(Settings::SnakeHead))
         state.headAngle = engine::NormalizeDegrees(head->transform().rotationZ());
     return state;
@@ -76,6 +78,9 @@ void RunJournal::Observe(engine::Engine& engine) {
         Note(now, "turn", {{"side", std::lround(change) == 90 ? "left" : "right"},
                            {"facing", std::lround(state.headAngle)}});
     }
+    if (state.diamonds > last_.diamonds) Note(now, "diamond");
+    if (state.inTussock && !last_.inTussock) Note(now, "tussockStop");
+    if (!state.inTussock && last_.inTussock) Note(now, "tussockRelease");
     if (state.life > last_.life) Note(now, "lifeLost", {{"life", state.life}});
     if (state.endOpen && !last_.endOpen) Note(now, "endPointOpened");
     if (state.completed && !last_.completed) Note(now, "completed");

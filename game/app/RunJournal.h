@@ -43,7 +43,9 @@ private:
     };
     struct LevelState {
         bool started = false, stopped = false, endOpen = false, completed = false, gameOver = false;
+        bool inTussock = false;
         int life = 0;
+        int diamonds = 0;
         float headAngle = 0;
     };
     LevelState Read(engine::Engine& engine) const;
