@@ -121,7 +121,7 @@ float GameManager::Now() const {
 // ---- Level start -----------------------------------------------------------
 
 void GameManager::Start() {
-    FindEndPoints();
+    FindStartAndEndPoints();
     CreateSnake();
     if (startPoint) {
         startPoint->FindSnakeElement();
@@ -136,7 +136,7 @@ void GameManager::Start() {
             {SoundID::MainGame1, SoundID::MainGame2, SoundID::MainGame3, SoundID::MainGame4});
 }
 
-void GameManager::FindEndPoints() {
+void GameManager::FindStartAndEndPoints() {
     engine::GameObject* start = scene().FindWithTag(Settings::StartPointTag);
     if (start) startPoint = start->GetComponent<StartPointController>();
     if (!startPoint) engine::Log::Error("Cannot Find StartPoint Object");

@@ -73,7 +73,7 @@ class GameManager : public engine::Behaviour {
     void Update() override;
 
   private:
-    void FindEndPoints();
+    void FindStartAndEndPoints();
     void CreateSnake();
     void PlayOpeningTransition();
     void GatherBoard();

@@ -30,8 +30,6 @@ class TouchManager : public Singleton<TouchManager> {
     // The main camera's world point under a screen pixel, z = 0.
     engine::Vec3 ScreenToWorldPoint(engine::Vec2 screenPosition) const;
 
-    std::size_t listenerCount() const { return _listeners.size(); }
-
   protected:
     void OnSingletonAwake() override;
     void Update() override;
