@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/clock/ClockRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -26,6 +27,7 @@ Engine::Engine(EngineConfig config)
     : config_(config),
       previousCurrent_(CurrentEngine()),
       random_(std::make_unique<Random>(config.seed)),
+      audio_(std::make_unique<NullAudioDevice>()),
       input_(std::make_unique<Input>()),
       clocks_(std::make_unique<ClockRegistry>()),
       tweens_(std::make_unique<TweenManager>()),
@@ -49,6 +51,15 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return CurrentEngine(); }
 
+void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+    if (!device) {
+        Log::Error("SetAudioDevice: no device given, keeping the current one");
+        return;
+    }
+    device->Update(time_.unscaledTime);
+    audio_ = std::move(device);
+}
+
 Camera* Engine::mainCamera() const {
     for (Camera* camera : scene_->FindObjectsOfType<Camera>())
         if (camera->gameObject().CompareTag("MainCamera")) return camera;
@@ -66,6 +77,7 @@ void Engine::Tick(double frameSeconds) {
 
     input_->BeginFrame();
     clocks_->Update(time_.unscaledDeltaTime);
+    audio_->Update(time_.unscaledTime);
     scene_->Flush();
     scene_->RunStarts();
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class AudioDevice;
 class Camera;
 class ClockRegistry;
 class Input;
@@ -30,7 +31,8 @@ struct EngineConfig {
 // Owns the scene and the platform services and runs frames. One frame
 // (Tick) is, in this order:
 //   1. input events queued since the last frame become this frame's input;
-//      the named clocks advance their timed scale changes (unscaled time);
+//      the named clocks advance their timed scale changes and the audio
+//      device starts its due delayed clips (unscaled time);
 //      new objects join the update lists and pending Starts run;
 //   2. fixed steps from the accumulator (at most maxFixedStepsPerFrame):
 //      FixedUpdate of every behaviour, the physics step, then the trigger
@@ -63,6 +65,10 @@ public:
     ClockRegistry& clocks() { return *clocks_; }
     Input& input() { return *input_; }
     Random& random() { return *random_; }
+    // A silent recording device unless a real one is installed; install it
+    // before anything creates channels (they belong to the old device).
+    AudioDevice& audio() { return *audio_; }
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device);
 
     // The first active camera tagged "MainCamera", if any.
     Camera* mainCamera() const;
@@ -96,6 +102,7 @@ private:
     Engine* previousCurrent_ = nullptr;
 
     std::unique_ptr<Random> random_;
+    std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<ClockRegistry> clocks_;
     std::unique_ptr<TweenManager> tweens_;
