@@ -33,7 +33,7 @@ constexpr float kTolerance = 1e-4f;
 // scratch folder. The first frame has run; tests place elements in front of
 // the snake and start the run with common().isGameStart.
 class BoardTest : public ::testing::Test {
-protected:
+  protected:
     BoardTest() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name =
@@ -51,13 +51,12 @@ protected:
         auto& pool = engine_.scene().CreateObject("EffectPool").AddComponent<ObjectPool>();
         pool.templates = {SnakeTemplates::SnakeSegment()};
         for (const std::string* kind :
-             {&Settings::TapEffectPool, &Settings::FoodEffectPool,
-              &Settings::ReverseFoodEffectPool, &Settings::SnakeHitWallPool,
-              &Settings::SnakeHitWaterPool, &Settings::StarParticleEffectPool,
-              &Settings::StarFragmentParticleEffectPool, &Settings::ShieldParticleEffectPool,
-              &Settings::Lv1BreakingRockEffectSmallPool, &Settings::Lv1BreakingRockEffectBigPool,
-              &Settings::Lv2BreakingRockEffectSmallPool, &Settings::Lv2BreakingRockEffectBigPool,
-              &GameManager::DiedSnakePool})
+             {&Settings::TapEffectPool, &Settings::FoodEffectPool, &Settings::ReverseFoodEffectPool,
+              &Settings::SnakeHitWallPool, &Settings::SnakeHitWaterPool,
+              &Settings::StarParticleEffectPool, &Settings::StarFragmentParticleEffectPool,
+              &Settings::ShieldParticleEffectPool, &Settings::Lv1BreakingRockEffectSmallPool,
+              &Settings::Lv1BreakingRockEffectBigPool, &Settings::Lv2BreakingRockEffectSmallPool,
+              &Settings::Lv2BreakingRockEffectBigPool, &GameManager::DiedSnakePool})
             pool.templates.push_back(Empty(*kind));
         engine_.Tick(kFrame);
     }
@@ -82,8 +81,7 @@ protected:
     }
 
     template <class Element>
-    Element& PlaceElement(engine::Vec2 at, const std::string& tag = "Untagged",
-                          float side = 0.1f) {
+    Element& PlaceElement(engine::Vec2 at, const std::string& tag = "Untagged", float side = 0.1f) {
         return Place(tag == "Untagged" ? "Element" : tag, at, side, tag)
             .template AddComponent<Element>();
     }

@@ -13,7 +13,7 @@ namespace {
 using engine::Vec3;
 
 class BoardFoodTest : public BoardTest {
-protected:
+  protected:
     FoodController& AddFood(float y) {
         auto& food = PlaceElement<FoodController>({0, y}, Settings::FoodTag);
         food.foodEffect = Empty(Settings::FoodEffectPool);
@@ -106,7 +106,8 @@ TEST_F(BoardFoodTest, ResetPutsEveryPieceBackAsItLay) {
     ASSERT_TRUE(RunUntil([&] { return Gone(food) && reverse.isEaten; }));
     // One piece is gone, the other still on its way into the mouth.
     ASSERT_FALSE(Gone(reverse));
-    for (EdiblePiece* piece : {static_cast<EdiblePiece*>(&food), static_cast<EdiblePiece*>(&reverse)})
+    for (EdiblePiece* piece :
+         {static_cast<EdiblePiece*>(&food), static_cast<EdiblePiece*>(&reverse)})
         piece->ResetFood();
     RunSeconds(1);  // a swallow still under way must not take the piece again
     struct Expected {

@@ -23,7 +23,7 @@ const std::string kOutline = "HUD/StarOutline";
 // Stars and fragments in front of the snake, the HUD slots on the screen and
 // a camera to find their world points.
 class BoardStarTest : public BoardTest {
-protected:
+  protected:
     BoardStarTest() {
         AddMainCamera();
         for (int i = 0; i < 3; ++i) {
@@ -130,8 +130,8 @@ TEST_F(BoardStarTest, TheEffectFliesOnlyOnceItsSpinHasEnded) {
     StartRun();
     ASSERT_TRUE(RunUntil([&] { return common().star == 1; }));
     auto* animator = Effects().back()->GetComponent<engine::Animator>();
-    ASSERT_TRUE(RunUntil(
-        [&] { return animator->currentStateName() == FlyingStarEffect::kRotateStar; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return animator->currentStateName() == FlyingStarEffect::kRotateStar; }));
     EXPECT_TRUE(animator->enabled());
     const Vec3 risen = animator->transform().position();
     EXPECT_NEAR(risen.y, 0.4f + 1.0f, 0.05f);  // where the star was, one unit up

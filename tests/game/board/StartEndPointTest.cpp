@@ -14,7 +14,7 @@ using StartDirection = StartPointController::StartPointDirection;
 using EndDirection = EndPointController::EndPointDirection;
 
 class BoardStartEndTest : public BoardTest {
-protected:
+  protected:
     // A start point with its cover and a trigger the placed head starts in.
     StartPointController& AddStartPoint(engine::Vec2 at, StartDirection direction) {
         engine::GameObject& object = Place("StartPoint", at, 0.9f, Settings::StartPointTag);
@@ -66,9 +66,9 @@ TEST_F(BoardStartEndTest, TheStartPointLinesTheSnakeUpInFrontOfItsCentre) {
         ExpectAt(PositionOf(Settings::SnakeLastSegment), centre - c.forward, "last");
         for (const std::string* name :
              {&Settings::SnakeHead, &Settings::SnakeMidSegment, &Settings::SnakeLastSegment})
-            EXPECT_NEAR(engine::NormalizeDegrees(
-                            engine_.scene().Find(*name)->transform().rotationZ()),
-                        c.rotation, kTolerance)
+            EXPECT_NEAR(
+                engine::NormalizeDegrees(engine_.scene().Find(*name)->transform().rotationZ()),
+                c.rotation, kTolerance)
                 << *name;
     }
 }
@@ -117,10 +117,12 @@ struct EntryCase {
     const char* facingLine;  // logged for a wrong direction; null: none
 };
 
-void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BoardEndPointEntryTest : public BoardStartEndTest,
-                          public ::testing::WithParamInterface<EntryCase> {};
+                               public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(BoardEndPointEntryTest, TakesTheHeadOnlyWithAStarAndFromItsOpenSide) {
     const EntryCase& c = GetParam();
@@ -134,7 +136,9 @@ TEST_P(BoardEndPointEntryTest, TakesTheHeadOnlyWithAStarAndFromItsOpenSide) {
     EXPECT_EQ(end.isSnakeRightDirection, c.run == StartDirection::Right);
     EXPECT_EQ(common().life, c.completes ? 0 : 1);
     EXPECT_EQ(log.Contains("Wrong Direction"), c.facingLine != nullptr);
-    if (c.facingLine) EXPECT_TRUE(log.Contains(c.facingLine)) << c.facingLine;
+    if (c.facingLine) {
+        EXPECT_TRUE(log.Contains(c.facingLine)) << c.facingLine;
+    }
     // The snake stands where it touched.
     const Vec3 stopped = head().transform().position();
     RunSeconds(0.5);
