@@ -24,13 +24,13 @@ float RatioStep(float fixedStep, float nominalSeconds) {
 
 }  // namespace
 
-void FlyingStarEffect::Launch(const engine::Prefab& effect, Vec3 position, int starIndex) {
-    engine::Engine* engine = engine::Engine::Current();
-    if (!effect.valid() || !engine) {
+void FlyingStarEffect::Launch(engine::Scene& scene, const engine::Prefab& effect, Vec3 position,
+                              int starIndex) {
+    if (!effect.valid()) {
         engine::Log::Error("No star effect template to show slot " + std::to_string(starIndex));
         return;
     }
-    engine::GameObject& copy = engine->scene().Instantiate(effect, position, 0);
+    engine::GameObject& copy = scene.Instantiate(effect, position, 0);
     if (auto* flying = copy.GetComponent<FlyingStarEffect>())
         flying->starIndex = starIndex;
     else

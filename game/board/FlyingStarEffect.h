@@ -10,6 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace taptail {
 
 // The small copy a collected star or fragment leaves behind: it rises from
@@ -34,7 +38,8 @@ class FlyingStarEffect : public engine::Behaviour {
     void MoveStar();
 
     // A new effect from the template at the position, bound for the slot.
-    static void Launch(const engine::Prefab& effect, engine::Vec3 position, int starIndex);
+    static void Launch(engine::Scene& scene, const engine::Prefab& effect, engine::Vec3 position,
+                       int starIndex);
 
     static inline const std::string kRotateStar = "RotateStar";
     static constexpr engine::Vec3 kRise{0, 1, 0};

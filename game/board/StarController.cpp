@@ -29,7 +29,7 @@ void StarController::EatStar() {
     // Collected stars are switched off until the board reset.
     if (!common || !gameObject().activeSelf()) return;
     common->star += 1;
-    FlyingStarEffect::Launch(starEffectPref, transform().position(), common->star);
+    FlyingStarEffect::Launch(scene(), starEffectPref, transform().position(), common->star);
     common->score += Settings::StarScore;
     gameObject().SetActive(false);
 }

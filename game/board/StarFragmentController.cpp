@@ -28,7 +28,8 @@ void StarFragmentController::EatStar() {
     // Collected fragments are switched off until the board reset.
     if (!common || !gameObject().activeSelf()) return;
     common->starfragments += 1;
-    FlyingStarEffect::Launch(starFragmentEffectPref, transform().position(), common->starfragments);
+    FlyingStarEffect::Launch(scene(), starFragmentEffectPref, transform().position(),
+                             common->starfragments);
     if (common->starfragments >= 3) {
         common->starfragments = 0;
         common->star += 1;

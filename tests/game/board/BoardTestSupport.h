@@ -46,8 +46,6 @@ class BoardTest : public ::testing::Test {
         UserData::ForgetInstanceForTests();
 
         board_ = EmptyBoard::Build(engine_);
-        // The board has its snake already; the manager must not make another.
-        GameManager::Instance()->snakeHolder = {};
         auto& pool = engine_.scene().CreateObject("EffectPool").AddComponent<ObjectPool>();
         pool.templates = {SnakeTemplates::SnakeSegment()};
         for (const std::string* kind :
