@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "game/board/TeleportController.h"
+#include "game/core/InputController.h"
+#include "game/core/SnakeSegment.h"
+#include "tests/game/board/PortalTestSupport.h"
+
+namespace taptail::boardtest {
+namespace {
+
+using Direction = TeleportController::TeleportDirection;
+
+constexpr float kSpacingTolerance = 1e-3f;
+
+class PortalTeleportTest : public PortalTest {
+  protected:
+    TeleportController& AddEnd(const std::string& tag, engine::Vec2 at, int group,
+                               Direction direction, float side = 0.3f) {
+        engine::GameObject& object = Place(tag, at, side, tag);
+        auto& end = object.AddComponent<TeleportController>();
+        end.teleportGroup = group;
+        end.direction = direction;
+        end.teleportEffect = &AddParticleEffect(object);
+        return end;
+    }
+    // Lets the ends pair up.
+    void Settle() { engine_.Tick(kFrame); }
+
+    SnakeSegment& headPiece() { return *snake().segment; }
+    SnakeSegment& tailPiece() { return *board_.Pieces().back(); }
+};
+
+TEST_F(PortalTeleportTest, AFivePieceSnakeThreadsThroughThePairOfItsGroup) {
+    snake().AddChild();
+    snake().AddChild();
+    ASSERT_EQ(board_.Pieces().size(), 5u);
+    auto& entry = AddEnd(Settings::TeleportA, {0, 0.6f}, 1, Direction::Top);
+    auto& exit = AddEnd(Settings::TeleportB, {1.0f, -1.5f}, 1, Direction::Right);
+    auto& otherGroup = AddEnd(Settings::TeleportB, {-1.0f, -1.5f}, 2, Direction::Left);
+    Settle();
+    EXPECT_EQ(entry.destination, &exit.gameObject());
+    EXPECT_EQ(exit.destination, &entry.gameObject());
+    EXPECT_FALSE(Emitting(*entry.teleportEffect)) << "an idle end shows nothing";
+
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return !headPiece().isCanTeleport; }));
+    EXPECT_EQ(common().teleportCount, 1);
+    EXPECT_TRUE(Emitting(*entry.teleportEffect));
+    EXPECT_TRUE(Emitting(*exit.teleportEffect));
+    EXPECT_FALSE(Emitting(*otherGroup.teleportEffect));
+    EXPECT_EQ(CountSound(SoundID::Teleport), 1);
+    const float contact = head().GetComponent<InputController>()->lastDoActionTime;
+    EXPECT_NEAR(contact, engine_.time().time, 0.05) << "taps wait 0.4 s after the contact";
+
+    ASSERT_TRUE(RunUntil([&] { return !tailPiece().isCanTeleport; }));
+    EXPECT_FALSE(Emitting(*entry.teleportEffect)) << "off once the tail has passed";
+    EXPECT_FALSE(Emitting(*exit.teleportEffect));
+    EXPECT_EQ(common().teleportCount, 1) << "the passage ends 0.5 s after the tail's jump";
+    RunSeconds(0.6);
+    EXPECT_EQ(common().teleportCount, 0);
+
+    const auto pieces = board_.Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Vec3 at = pieces[i]->transform().position();
+        EXPECT_NEAR(engine::NormalizeDegrees(pieces[i]->transform().rotationZ()),
+                    Settings::Direction::Right, kTolerance);
+        EXPECT_NEAR(at.y, -1.5f, kSpacingTolerance);
+        if (i > 0)
+            EXPECT_NEAR(at.x, pieces[i - 1]->transform().position().x - 0.3f, kSpacingTolerance);
+    }
+    EXPECT_GT(tailPiece().transform().position().x, 0.9f) << "every piece came out of B";
+}
+
+TEST_F(PortalTeleportTest, ASegmentAtAnEndTheHeadDidNotUseStaysWhereItIs) {
+    // Under the body, between the two starting segments, out of the head's way.
+    auto& under = AddEnd(Settings::TeleportA, {0, -0.45f}, 1, Direction::Top, 0.1f);
+    AddEnd(Settings::TeleportB, {1.0f, 1.0f}, 1, Direction::Right);
+    engine::LogCapture log;
+    Settle();
+    StartRun();
+    RunSeconds(0.2);
+    EXPECT_TRUE(log.Contains("NULL DES"));
+    for (SnakeSegment* piece : board_.Pieces()) {
+        EXPECT_TRUE(piece->isCanTeleport);
+        EXPECT_NEAR(piece->transform().position().x, 0, kTolerance) << "not moved";
+    }
+    EXPECT_EQ(common().teleportCount, 0);
+    EXPECT_FALSE(Emitting(*under.teleportEffect));
+}
+
+TEST_F(PortalTeleportTest, APieceArrivingInsideTheFarEndDoesNotJumpBack) {
+    AddEnd(Settings::TeleportA, {0, 0.6f}, 3, Direction::Top);
+    auto& exit = AddEnd(Settings::TeleportB, {1.0f, 0}, 3, Direction::Down);
+    Settle();
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return !headPiece().isCanTeleport; }));
+    const engine::Vec3 landed = head().transform().position();
+    EXPECT_NEAR(landed.x, 1.0f, kTolerance);
+    EXPECT_NEAR(landed.y, 0, kTolerance);
+    EXPECT_NEAR(HeadRotation(), Settings::Direction::Down, kTolerance);
+
+    RunSeconds(0.45);
+    EXPECT_FALSE(headPiece().isCanTeleport);
+    EXPECT_NEAR(head().transform().position().x, 1.0f, kTolerance) << "still at B";
+    EXPECT_LT(head().transform().position().y, 0) << "moving on along B's direction";
+    RunSeconds(0.1);
+    EXPECT_TRUE(headPiece().isCanTeleport) << "free again after 0.5 s of its clock";
+    EXPECT_EQ(CountSound(SoundID::Teleport), 1);
+    EXPECT_LT(engine::Vec3::Distance(head().transform().position(), exit.transform().position()),
+              0.15f);
+}
+
+}  // namespace
+}  // namespace taptail::boardtest
