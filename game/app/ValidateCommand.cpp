@@ -12,10 +12,14 @@ void AddValidateCommand(CommandLine& commandLine) {
     auto files = std::make_shared<std::vector<std::string>>();
     CLI::App& command = commandLine.AddCommand("validate", "Check board files (.tmj)",
                                                [files] { return RunValidate(*files, std::cout); });
-    command.add_option("files", *files, "Board files to check")->required();
+    command.add_option("files", *files, "Board files to check");
 }
 
 int RunValidate(const std::vector<std::string>& files, std::ostream& out) {
+    if (files.empty()) {
+        out << "validate: name at least one board file\n";
+        return 2;
+    }
     bool allValid = true;
     for (const std::string& file : files) {
         const BoardLoadResult result = BoardFile::Load(file);

@@ -55,8 +55,8 @@ struct ElementClass {
     std::string description;
     std::vector<PropertySpec> properties;
     // The Tiled shapes the class accepts.
-    std::vector<TiledShape> shapes = {TiledShape::Rectangle, TiledShape::Ellipse,
-                                      TiledShape::Point, TiledShape::Tile};
+    std::vector<TiledShape> shapes = {TiledShape::Rectangle, TiledShape::Ellipse, TiledShape::Point,
+                                      TiledShape::Tile};
     // The trigger area of a point object, world units.
     engine::Vec2 defaultSize{0.3f, 0.3f};
     // False for classes whose rotation comes from a property: the Tiled

@@ -8,11 +8,14 @@
 namespace taptail {
 namespace {
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string ShapeList(const std::vector<TiledShape>& shapes) {
     std::string text;
-    for (TiledShape shape : shapes) text += (text.empty() ? "" : ", ") + std::string(TiledShapeName(shape));
+    for (TiledShape shape : shapes)
+        text += (text.empty() ? "" : ", ") + std::string(TiledShapeName(shape));
     return text;
 }
 
@@ -31,14 +34,14 @@ void CheckTiles(const TiledMap& map, BoardProblems& problems) {
 }
 
 BoardSettings CheckSettings(const TiledMap& map, BoardProblems& problems) {
-    const BoardValues values = CheckProperties(map.properties, BoardFile::MapProperties(), 0,
-                                               problems);
+    const BoardValues values =
+        CheckProperties(map.properties, BoardFile::MapProperties(), 0, problems);
     BoardSettings settings;
     settings.format = static_cast<int>(values.Int(BoardFile::kFormatProperty));
     settings.sections = static_cast<int>(values.Int(BoardFile::kSectionsProperty));
     settings.cameraSize = static_cast<float>(values.Float(BoardFile::kCameraSizeProperty));
-    if (map.FindProperty(BoardFile::kFormatProperty) &&
-        values.Has(BoardFile::kFormatProperty) && settings.format != BoardFile::kFormatVersion)
+    if (map.FindProperty(BoardFile::kFormatProperty) && values.Has(BoardFile::kFormatProperty) &&
+        settings.format != BoardFile::kFormatVersion)
         problems.Error(0, "format version " + std::to_string(settings.format) +
                               " is not supported (this game reads version " +
                               std::to_string(BoardFile::kFormatVersion) + ")");
@@ -62,8 +65,8 @@ const ElementClass* CheckObject(const TiledObject& object, const BoardFrame& fra
     const auto& shapes = elementClass->shapes;
     if (std::find(shapes.begin(), shapes.end(), object.shape) == shapes.end())
         problems.Error(object.id, "a " + elementClass->name + " cannot be a " +
-                                      TiledShapeName(object.shape) + " (use: " +
-                                      ShapeList(shapes) + ")");
+                                      TiledShapeName(object.shape) + " (use: " + ShapeList(shapes) +
+                                      ")");
     if (!elementClass->rotatable && object.rotation != 0)
         problems.Error(object.id, "a " + elementClass->name +
                                       " must not be rotated in Tiled (its direction turns it)");
@@ -127,9 +130,9 @@ void CheckCounts(const std::map<std::string, int>& counts, const BoardElementReg
 
 const std::vector<PropertySpec>& BoardFile::MapProperties() {
     static const std::vector<PropertySpec> kProperties = [] {
-        PropertySpec format = PropertySpec::Integer(
-            kFormatProperty, kFormatVersion, 0, 1e9,
-            "the board format version; this game reads version 1");
+        PropertySpec format =
+            PropertySpec::Integer(kFormatProperty, kFormatVersion, 0, 1e9,
+                                  "the board format version; this game reads version 1");
         format.required = true;
         return std::vector<PropertySpec>{
             format,

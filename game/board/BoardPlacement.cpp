@@ -42,11 +42,16 @@ void BoardFrame::CentrePixels(const TiledObject& object, double& x, double& y) {
     double dy = 0;
     switch (object.shape) {
         case TiledShape::Rectangle:
-        case TiledShape::Ellipse: dx = object.width / 2, dy = object.height / 2; break;
-        case TiledShape::Tile: dx = object.width / 2, dy = -object.height / 2; break;
+        case TiledShape::Ellipse:
+            dx = object.width / 2, dy = object.height / 2;
+            break;
+        case TiledShape::Tile:
+            dx = object.width / 2, dy = -object.height / 2;
+            break;
         case TiledShape::Point:
         case TiledShape::Polyline:
-        case TiledShape::Polygon: break;
+        case TiledShape::Polygon:
+            break;
     }
     double rx = 0;
     double ry = 0;

@@ -7,7 +7,9 @@
 namespace taptail {
 namespace {
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+std::string Quote(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string NumberText(double value) {
     std::ostringstream out;
@@ -45,8 +47,9 @@ Checked CheckEnum(const PropertySpec& spec, const TiledProperty& property) {
 
 Checked CheckNumber(const PropertySpec& spec, double value, PropertySpec::Value stored) {
     if (!std::isfinite(value) || value < spec.minimum || value > spec.maximum)
-        return {{}, NumberText(value) + " is outside " + NumberText(spec.minimum) + " to " +
-                        NumberText(spec.maximum)};
+        return {{},
+                NumberText(value) + " is outside " + NumberText(spec.minimum) + " to " +
+                    NumberText(spec.maximum)};
     return {stored, {}};
 }
 
@@ -74,7 +77,8 @@ Checked Check(const PropertySpec& spec, const TiledProperty& property) {
                 return CheckNumber(spec, v, v);
             }
             break;
-        case PropertyKind::Enum: return CheckEnum(spec, property);
+        case PropertyKind::Enum:
+            return CheckEnum(spec, property);
         case PropertyKind::Object:
             if (property.type == TiledPropertyType::Object)
                 return {property.value.get<long long>(), {}};
@@ -140,11 +144,16 @@ PropertySpec PropertySpec::Reference(std::string name, std::string targetClass, 
 
 std::string PropertySpec::TypeText() const {
     switch (kind) {
-        case PropertyKind::String: return "string";
-        case PropertyKind::Int: return "int";
-        case PropertyKind::Float: return "float";
-        case PropertyKind::Bool: return "bool";
-        case PropertyKind::Enum: return "string (" + AllowedText(allowed) + ")";
+        case PropertyKind::String:
+            return "string";
+        case PropertyKind::Int:
+            return "int";
+        case PropertyKind::Float:
+            return "float";
+        case PropertyKind::Bool:
+            return "bool";
+        case PropertyKind::Enum:
+            return "string (" + AllowedText(allowed) + ")";
         case PropertyKind::Object:
             return targetClass.empty() ? "object" : "object (a " + targetClass + ")";
     }

@@ -38,8 +38,8 @@ struct PropertySpec {
     static PropertySpec Flag(std::string name, bool defaultValue, std::string description);
     static PropertySpec Integer(std::string name, long long defaultValue, double minimum,
                                 double maximum, std::string description);
-    static PropertySpec Real(std::string name, double defaultValue, double minimum,
-                             double maximum, std::string description);
+    static PropertySpec Real(std::string name, double defaultValue, double minimum, double maximum,
+                             std::string description);
     static PropertySpec Reference(std::string name, std::string targetClass, bool required,
                                   std::string description);
 

@@ -28,9 +28,13 @@ void LevelFiles::SetAssetsDirectory(std::filesystem::path directory) {
     Chosen() = std::move(directory);
 }
 
-void LevelFiles::UseDefaultAssetsDirectory() { Chosen().reset(); }
+void LevelFiles::UseDefaultAssetsDirectory() {
+    Chosen().reset();
+}
 
-std::filesystem::path LevelFiles::LevelsDirectory() { return AssetsDirectory() / "levels"; }
+std::filesystem::path LevelFiles::LevelsDirectory() {
+    return AssetsDirectory() / "levels";
+}
 
 std::filesystem::path LevelFiles::LevelPath(int level) {
     return LevelsDirectory() / ("Level" + std::to_string(level) + ".tmj");

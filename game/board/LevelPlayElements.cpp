@@ -67,8 +67,7 @@ void AddTrigger(engine::GameObject& object, const PlacedElement& element) {
 }
 
 // A sprite the size of its area and a trigger: the make-up of most elements.
-void AddBody(engine::GameObject& object, const PlacedElement& element,
-             const std::string& sprite) {
+void AddBody(engine::GameObject& object, const PlacedElement& element, const std::string& sprite) {
     AddLook(object, sprite, AreaOf(element));
     AddTrigger(object, element);
 }
@@ -87,15 +86,14 @@ PropertySpec DirectionProperty(const std::string& meaning) {
 std::shared_ptr<const engine::AnimatorController> EndPointCoverController() {
     static const auto controller = [] {
         auto c = std::make_shared<engine::AnimatorController>();
-        c->states = {engine::AnimatorState::Looping("Closed", 1, {"Board/EndPointCover"}),
-                     engine::AnimatorState::Once("Opening", 0.5f, "Opened",
-                                                 {"Board/EndPointCoverOpening"}),
-                     engine::AnimatorState::Looping("Opened", 1, {"Board/EndPointCoverOpen"})};
-        c->transitions = {
-            engine::AnimatorTransition::OnTrigger(engine::kAnyState, "Opening",
-                                                  Settings::DestroyEndPointCoverTrigger),
-            engine::AnimatorTransition::OnTrigger(engine::kAnyState, "Closed",
-                                                  Settings::ResetEndPointCoverTrigger)};
+        c->states = {
+            engine::AnimatorState::Looping("Closed", 1, {"Board/EndPointCover"}),
+            engine::AnimatorState::Once("Opening", 0.5f, "Opened", {"Board/EndPointCoverOpening"}),
+            engine::AnimatorState::Looping("Opened", 1, {"Board/EndPointCoverOpen"})};
+        c->transitions = {engine::AnimatorTransition::OnTrigger(
+                              engine::kAnyState, "Opening", Settings::DestroyEndPointCoverTrigger),
+                          engine::AnimatorTransition::OnTrigger(
+                              engine::kAnyState, "Closed", Settings::ResetEndPointCoverTrigger)};
         return std::shared_ptr<const engine::AnimatorController>(c);
     }();
     return controller;
@@ -235,17 +233,17 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     registry.Register(Class("ReverseFood",
                             "Grows the snake, 1000 points, and flips the side taps turn to.",
                             BuildReverseFood));
-    ElementClass symbol = Class("ReverseSymbol",
-                                "A spinning sign shown while taps turn left (no trigger).",
-                                BuildReverseSymbol);
+    ElementClass symbol =
+        Class("ReverseSymbol", "A spinning sign shown while taps turn left (no trigger).",
+              BuildReverseSymbol);
     symbol.defaultSize = {0.6f, 0.6f};
     registry.Register(std::move(symbol));
 
     ElementClass star = Class("Star", "A star: 10000 points; one opens the end point.", BuildStar);
     star.maxCount = Settings::NumStarLimit;
     registry.Register(std::move(star));
-    ElementClass fragment = Class("StarFragment", "A star fragment; three make a star.",
-                                  BuildStarFragment);
+    ElementClass fragment =
+        Class("StarFragment", "A star fragment; three make a star.", BuildStarFragment);
     fragment.maxCount = Settings::NumStarFragmentLimit;
     registry.Register(std::move(fragment));
 
@@ -266,18 +264,17 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
                             Plain<HelmetController>("Board/Helmet", Settings::HelmetTag)));
     registry.Register(Class("Diamond", "Collected for good; a board reset does not return it.",
                             Plain<DiamondController>("Board/Diamond")));
-    ElementClass turn = Class("TurnDirection",
-                              "Turns the snake to a fixed side as soon as the turn limits allow.",
-                              BuildTurnDirection);
-    turn.properties = {
-        PropertySpec::Flag("isRight", true, "turn right (true) or left (false)")};
+    ElementClass turn =
+        Class("TurnDirection", "Turns the snake to a fixed side as soon as the turn limits allow.",
+              BuildTurnDirection);
+    turn.properties = {PropertySpec::Flag("isRight", true, "turn right (true) or left (false)")};
     registry.Register(std::move(turn));
 
     // Every class also answers to its behaviour's name, and two to the
     // everyday words authors reach for.
-    for (const char* name : {"StartPoint", "EndPoint", "Food", "ReverseFood", "ReverseSymbol",
-                             "Star", "StarFragment", "Wall", "Mountain", "Rock", "Tussock",
-                             "Helmet", "Diamond", "TurnDirection"})
+    for (const char* name :
+         {"StartPoint", "EndPoint", "Food", "ReverseFood", "ReverseSymbol", "Star", "StarFragment",
+          "Wall", "Mountain", "Rock", "Tussock", "Helmet", "Diamond", "TurnDirection"})
         registry.AddAlias(std::string(name) + "Controller", name);
     registry.AddAlias("Grass", "Tussock");
     registry.AddAlias("Shield", "Helmet");

@@ -53,8 +53,7 @@ void AddPool(engine::Scene& scene) {
 }
 
 void AddSlot(engine::Scene& scene, engine::GameObject& hud, const std::string& name,
-             const std::string& tag, const std::string& sprite, engine::Vec2 position,
-             bool shown) {
+             const std::string& tag, const std::string& sprite, engine::Vec2 position, bool shown) {
     engine::GameObject& slot = scene.CreateObject(name, &hud);
     slot.SetTag(tag);
     auto& image = slot.AddComponent<engine::Image>();
@@ -81,12 +80,12 @@ void AddElements(engine::Scene& scene, const Board& board) {
     engine::GameObject& root = scene.CreateObject(LevelScene::kBoardObject);
     BuiltElements built;
     for (const PlacedElement& element : board.elements) {
-        const engine::Prefab prefab{element.sceneName, [&element](engine::GameObject& object) {
-                                        object.transform().SetPosition(element.placement.position);
-                                        object.transform().SetRotationZ(
-                                            element.placement.rotationZ);
-                                        element.elementClass->build(object, element);
-                                    }};
+        const engine::Prefab prefab{
+            element.sceneName, [&element](engine::GameObject& object) {
+                object.transform().SetPosition(element.placement.position);
+                object.transform().SetRotationZ(element.placement.rotationZ);
+                element.elementClass->build(object, element);
+            }};
         built.Add(element.object.id, scene.Instantiate(prefab, &root));
     }
     for (const PlacedElement& element : board.elements)
@@ -124,9 +123,8 @@ bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::pa
 int LevelScene::RegisterShipped(engine::Engine& engine) {
     const auto levels = LevelFiles::ShippedLevels();
     for (const LevelFiles::Level& level : levels)
-        engine.RegisterScene(SceneName(level.number), [path = level.path](engine::Engine& e) {
-            BuildFromFile(e, path);
-        });
+        engine.RegisterScene(SceneName(level.number),
+                             [path = level.path](engine::Engine& e) { BuildFromFile(e, path); });
     return static_cast<int>(levels.size());
 }
 

@@ -90,17 +90,16 @@ class Reader {
 
     // The field if present with the right kind; a missing required field or
     // a wrong kind is an error. Integers count as numbers.
-    const json* Field(const json& owner, const std::string& key, int objectId,
-                      json::value_t kind, bool required) {
+    const json* Field(const json& owner, const std::string& key, int objectId, json::value_t kind,
+                      bool required) {
         const auto found = owner.find(key);
         if (found == owner.end()) {
             if (required) problems_.Error(objectId, Where(key, objectId) + " is missing");
             return nullptr;
         }
-        const bool matches = kind == json::value_t::number_float ? found->is_number()
-                             : kind == json::value_t::number_integer
-                                 ? found->is_number_integer()
-                                 : found->type() == kind;
+        const bool matches = kind == json::value_t::number_float     ? found->is_number()
+                             : kind == json::value_t::number_integer ? found->is_number_integer()
+                                                                     : found->type() == kind;
         if (!matches) {
             const char* expected = kind == json::value_t::number_float     ? "a number"
                                    : kind == json::value_t::number_integer ? "an integer"
@@ -152,8 +151,7 @@ class Reader {
             const bool layerVisible = visible && Flag(layer, "visible", 0, true);
             if (type == "objectgroup") {
                 if (const json* objects = Field(layer, "objects", 0, json::value_t::array, true))
-                    for (const json& object : *objects)
-                        ReadObject(object, name, layerVisible, map);
+                    for (const json& object : *objects) ReadObject(object, name, layerVisible, map);
             } else if (type == "group") {
                 if (const json* children = Field(layer, "layers", 0, json::value_t::array, true))
                     ReadLayers(*children, layerVisible, map);
@@ -178,8 +176,8 @@ class Reader {
             return;
         }
         if (!FitsInt(*id) || id->get<std::int64_t>() <= 0) {
-            problems_.Error(0, "an object of layer \"" + layer +
-                                   "\" has an id that is not a positive integer");
+            problems_.Error(
+                0, "an object of layer \"" + layer + "\" has an id that is not a positive integer");
             return;
         }
         object.id = id->get<int>();
@@ -213,12 +211,12 @@ class Reader {
             object.shape = TiledShape::Ellipse;
         } else if (source.contains("gid")) {
             object.shape = TiledShape::Tile;
-        } else if (const json* line = Field(source, "polyline", object.id, json::value_t::array,
-                                            false)) {
+        } else if (const json* line =
+                       Field(source, "polyline", object.id, json::value_t::array, false)) {
             object.shape = TiledShape::Polyline;
             object.points = Points(*line, object.id);
-        } else if (const json* polygon = Field(source, "polygon", object.id,
-                                               json::value_t::array, false)) {
+        } else if (const json* polygon =
+                       Field(source, "polygon", object.id, json::value_t::array, false)) {
             object.shape = TiledShape::Polygon;
             object.points = Points(*polygon, object.id);
         }
@@ -231,8 +229,8 @@ class Reader {
                 problems_.Error(objectId, "a polyline or polygon point must be {\"x\", \"y\"}");
                 continue;
             }
-            points.push_back({Number(point, "x", objectId, true),
-                              Number(point, "y", objectId, true)});
+            points.push_back(
+                {Number(point, "x", objectId, true), Number(point, "y", objectId, true)});
         }
         if (points.empty()) problems_.Error(objectId, "a polyline or polygon has no points");
         return points;
@@ -284,14 +282,24 @@ class Reader {
         switch (property.type) {
             case TiledPropertyType::String:
             case TiledPropertyType::Color:
-            case TiledPropertyType::File: matches = value->is_string(); break;
-            case TiledPropertyType::Int: matches = FitsInt(*value); break;
-            case TiledPropertyType::Float: matches = value->is_number(); break;
-            case TiledPropertyType::Bool: matches = value->is_boolean(); break;
+            case TiledPropertyType::File:
+                matches = value->is_string();
+                break;
+            case TiledPropertyType::Int:
+                matches = FitsInt(*value);
+                break;
+            case TiledPropertyType::Float:
+                matches = value->is_number();
+                break;
+            case TiledPropertyType::Bool:
+                matches = value->is_boolean();
+                break;
             case TiledPropertyType::Object:
                 matches = FitsInt(*value) && value->get<std::int64_t>() >= 0;
                 break;
-            case TiledPropertyType::Class: matches = value->is_object(); break;
+            case TiledPropertyType::Class:
+                matches = value->is_object();
+                break;
         }
         if (!matches) {
             problems_.Error(objectId, label + " of type " + typeName + " has " +
@@ -316,12 +324,18 @@ const char* TiledPropertyTypeName(TiledPropertyType type) {
 
 const char* TiledShapeName(TiledShape shape) {
     switch (shape) {
-        case TiledShape::Rectangle: return "rectangle";
-        case TiledShape::Ellipse: return "ellipse";
-        case TiledShape::Point: return "point";
-        case TiledShape::Polyline: return "polyline";
-        case TiledShape::Polygon: return "polygon";
-        case TiledShape::Tile: return "tile object";
+        case TiledShape::Rectangle:
+            return "rectangle";
+        case TiledShape::Ellipse:
+            return "ellipse";
+        case TiledShape::Point:
+            return "point";
+        case TiledShape::Polyline:
+            return "polyline";
+        case TiledShape::Polygon:
+            return "polygon";
+        case TiledShape::Tile:
+            return "tile object";
     }
     return "?";
 }

@@ -42,7 +42,8 @@ struct BadBoard {
 TEST(BoardsBoardFileTest, BadBoardsDoNotLoadAndSayWhy) {
     using P = BoardsMapWriter;
     const BadBoard cases[] = {
-        {"unknown class", [](P& w) { w.Tile("Lava", 1, 1); }, "b.tmj: object 4: unknown class \"Lava\""},
+        {"unknown class", [](P& w) { w.Tile("Lava", 1, 1); },
+         "b.tmj: object 4: unknown class \"Lava\""},
         {"no class", [](P& w) { w.Tile("", 1, 1); }, "object 4: has no class"},
         {"missing property", [](P& w) { w.Tile("StartPoint", 1, 1); },
          "object 4: required property \"direction\" (string (Left, Right, Top, Down)) is missing"},
@@ -72,7 +73,9 @@ TEST(BoardsBoardFileTest, BadBoardsDoNotLoadAndSayWhy) {
          "object 1: a StartPoint must not be rotated in Tiled"},
         {"polyline food",
          [](P& w) {
-             w.Add({{"type", "Food"}, {"x", 0}, {"y", 0},
+             w.Add({{"type", "Food"},
+                    {"x", 0},
+                    {"y", 0},
                     {"polyline", json::array({{{"x", 0}, {"y", 0}}})}});
          },
          "object 4: a Food cannot be a polyline (use: rectangle, ellipse, point, tile object)"},
@@ -84,8 +87,7 @@ TEST(BoardsBoardFileTest, BadBoardsDoNotLoadAndSayWhy) {
         c.edit(writer);
         const BoardLoadResult result = BoardFile::Parse(writer.Text(), "b.tmj");
         EXPECT_FALSE(result.board.has_value());
-        EXPECT_NE(Lines(result).find(c.expected), std::string::npos)
-            << Lines(result);
+        EXPECT_NE(Lines(result).find(c.expected), std::string::npos) << Lines(result);
     }
 }
 
@@ -118,8 +120,7 @@ TEST(BoardsBoardFileTest, FlawsTheLevelFlowReportsLoadButAreNotValid) {
         const BoardLoadResult result = BoardFile::Parse(writer.Text(), "b.tmj");
         EXPECT_TRUE(result.board.has_value()) << Lines(result);
         EXPECT_FALSE(result.valid());
-        EXPECT_NE(Lines(result).find(c.expected), std::string::npos)
-            << Lines(result);
+        EXPECT_NE(Lines(result).find(c.expected), std::string::npos) << Lines(result);
     }
 }
 

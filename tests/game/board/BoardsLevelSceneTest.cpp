@@ -42,10 +42,9 @@ class BoardsLevelSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("taptail-boards-" + std::string(::testing::UnitTest::GetInstance()
-                                                     ->current_test_info()
-                                                     ->name()) +
-                "-" + std::to_string(::getpid()));
+               ("taptail-boards-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         DataDirectory::Set(dir_.string());
@@ -97,9 +96,9 @@ TEST_F(BoardsLevelSceneTest, HoldsCameraLevelFlowHudAndTaggedElements) {
 
     const engine::Scene& scene = engine_.scene();
     const std::pair<const char*, std::size_t> counts[] = {
-        {"StartPoint", 1}, {"EndPoint", 1}, {"Star", 1},     {"StarFragment", 1},
-        {"Food", 1},       {"ReverseFood", 1}, {"Rock", 1},  {"SmallRock", 1},
-        {"Helmet", 1},     {"StarUI", 3},   {"StarFragmentUI", 3}};
+        {"StartPoint", 1}, {"EndPoint", 1},    {"Star", 1},          {"StarFragment", 1},
+        {"Food", 1},       {"ReverseFood", 1}, {"Rock", 1},          {"SmallRock", 1},
+        {"Helmet", 1},     {"StarUI", 3},      {"StarFragmentUI", 3}};
     for (const auto& [tag, count] : counts)
         EXPECT_EQ(scene.FindGameObjectsWithTag(tag).size(), count) << tag;
 
@@ -174,13 +173,13 @@ TEST_F(BoardsLevelSceneTest, ThePoolServesEveryEffectKind) {
     ASSERT_NE(pool, nullptr);
     for (const std::string* kind :
          {&Settings::TapEffectPool, &Settings::FoodEffectPool, &Settings::ReverseFoodEffectPool,
-          &Settings::SnakeHitWallPool, &Settings::SnakeHitWaterPool,
-          &Settings::SnakeHitMonsterPool, &Settings::StarParticleEffectPool,
-          &Settings::StarFragmentParticleEffectPool, &Settings::ShieldParticleEffectPool,
-          &Settings::SnakeSegmentPrefPool, &Settings::Lv1BreakingRockEffectSmallPool,
-          &Settings::Lv1BreakingRockEffectBigPool, &Settings::Lv2BreakingRockEffectSmallPool,
-          &Settings::Lv2BreakingRockEffectBigPool, &Settings::SmokeGateEffectPool,
-          &Settings::KillMonsterEffectPool, &GameManager::DiedSnakePool})
+          &Settings::SnakeHitWallPool, &Settings::SnakeHitWaterPool, &Settings::SnakeHitMonsterPool,
+          &Settings::StarParticleEffectPool, &Settings::StarFragmentParticleEffectPool,
+          &Settings::ShieldParticleEffectPool, &Settings::SnakeSegmentPrefPool,
+          &Settings::Lv1BreakingRockEffectSmallPool, &Settings::Lv1BreakingRockEffectBigPool,
+          &Settings::Lv2BreakingRockEffectSmallPool, &Settings::Lv2BreakingRockEffectBigPool,
+          &Settings::SmokeGateEffectPool, &Settings::KillMonsterEffectPool,
+          &GameManager::DiedSnakePool})
         EXPECT_NE(pool->GetObjectForType(*kind, true, ObjectPool::NoReturn), nullptr) << *kind;
 }
 

@@ -13,10 +13,17 @@ class BoardsMapWriter {
     using json = nlohmann::json;
 
     explicit BoardsMapWriter(int width = 9, int height = 16) {
-        map_ = {{"type", "map"},        {"version", "1.10"},   {"tiledversion", "1.10.2"},
-                {"orientation", "orthogonal"}, {"renderorder", "right-down"},
-                {"infinite", false},    {"width", width},      {"height", height},
-                {"tilewidth", 30},      {"tileheight", 30},    {"nextobjectid", 1},
+        map_ = {{"type", "map"},
+                {"version", "1.10"},
+                {"tiledversion", "1.10.2"},
+                {"orientation", "orthogonal"},
+                {"renderorder", "right-down"},
+                {"infinite", false},
+                {"width", width},
+                {"height", height},
+                {"tilewidth", 30},
+                {"tileheight", 30},
+                {"nextobjectid", 1},
                 {"properties", json::array({Property("taptailFormat", "int", 1)})},
                 {"layers", json::array({{{"type", "objectgroup"},
                                          {"name", "Board"},
@@ -43,9 +50,14 @@ class BoardsMapWriter {
     // A rectangle in pixels; returns its id.
     int Rect(const std::string& className, double x, double y, double w, double h,
              json properties = json::array(), double rotation = 0) {
-        return Add({{"name", ""},     {"type", className}, {"x", x},
-                    {"y", y},         {"width", w},        {"height", h},
-                    {"rotation", rotation}, {"visible", true},
+        return Add({{"name", ""},
+                    {"type", className},
+                    {"x", x},
+                    {"y", y},
+                    {"width", w},
+                    {"height", h},
+                    {"rotation", rotation},
+                    {"visible", true},
                     {"properties", std::move(properties)}});
     }
 

@@ -64,37 +64,30 @@ TEST(BoardsTiledMapTest, MalformedInputIsRefusedWithItsReason) {
         {"template", Edited([](json& m) { m["layers"][0]["objects"][0]["template"] = "a.tx"; }),
          "object 1: object templates are not supported"},
         {"duplicate id",
-         Edited([](json& m) {
-             m["layers"][0]["objects"].push_back(m["layers"][0]["objects"][0]);
-         }),
+         Edited([](json& m) { m["layers"][0]["objects"].push_back(m["layers"][0]["objects"][0]); }),
          "object 1: the id is used by another object too"},
-        {"int property with text",
-         Edited([](json& m) {
-             m["layers"][0]["objects"][0]["properties"] = json::array(
-                 {BoardsMapWriter::Property("n", "int", "3")});
+        {"int property with text", Edited([](json& m) {
+             m["layers"][0]["objects"][0]["properties"] =
+                 json::array({BoardsMapWriter::Property("n", "int", "3")});
          }),
          "object 1: property \"n\" of type int has a string value"},
-        {"object property negative",
-         Edited([](json& m) {
-             m["layers"][0]["objects"][0]["properties"] = json::array(
-                 {BoardsMapWriter::Property("to", "object", -1)});
+        {"object property negative", Edited([](json& m) {
+             m["layers"][0]["objects"][0]["properties"] =
+                 json::array({BoardsMapWriter::Property("to", "object", -1)});
          }),
          "property \"to\" of type object has an integer value"},
-        {"unknown property type",
-         Edited([](json& m) {
-             m["layers"][0]["objects"][0]["properties"] = json::array(
-                 {BoardsMapWriter::Property("n", "vector", 1)});
+        {"unknown property type", Edited([](json& m) {
+             m["layers"][0]["objects"][0]["properties"] =
+                 json::array({BoardsMapWriter::Property("n", "vector", 1)});
          }),
          "property \"n\" has the unknown type \"vector\""},
-        {"property without value",
-         Edited([](json& m) {
-             m["layers"][0]["objects"][0]["properties"] = json::array({{{"name", "n"}, {"type", "int"}}});
+        {"property without value", Edited([](json& m) {
+             m["layers"][0]["objects"][0]["properties"] =
+                 json::array({{{"name", "n"}, {"type", "int"}}});
          }),
          "property \"n\" has no value"},
         {"property set twice",
-         Edited([](json& m) {
-             m["properties"].push_back(m["properties"][0]);
-         }),
+         Edited([](json& m) { m["properties"].push_back(m["properties"][0]); }),
          "property \"taptailFormat\" is set twice"},
         {"polyline without points",
          Edited([](json& m) { m["layers"][0]["objects"][0]["polyline"] = json::array(); }),
@@ -132,18 +125,20 @@ TEST(BoardsTiledMapTest, ReadsShapesPropertiesAndNestedLayers) {
                                             BoardsMapWriter::Property("speed", "float", 1.5),
                                             BoardsMapWriter::Property("on", "bool", true)})}});
     writer.Add({{"type", "Marker"}, {"x", 15}, {"y", 15}, {"point", true}});
-    writer.Add({{"type", "Disc"}, {"x", 0}, {"y", 0}, {"width", 30}, {"height", 30},
-                {"ellipse", true}});
+    writer.Add(
+        {{"type", "Disc"}, {"x", 0}, {"y", 0}, {"width", 30}, {"height", 30}, {"ellipse", true}});
     // A hidden group holding a layer: its objects are read, marked hidden.
     writer.map()["layers"].push_back(
         {{"type", "group"},
          {"name", "Drafts"},
          {"visible", false},
-         {"layers", json::array({{{"type", "objectgroup"},
-                                  {"name", "Inner"},
-                                  {"objects", json::array({{{"id", 9}, {"type", "Food"},
-                                                            {"x", 0}, {"y", 0},
-                                                            {"gid", 3}}})}}})}});
+         {"layers",
+          json::array(
+              {{{"type", "objectgroup"},
+                {"name", "Inner"},
+                {"objects",
+                 json::array(
+                     {{{"id", 9}, {"type", "Food"}, {"x", 0}, {"y", 0}, {"gid", 3}}})}}})}});
     writer.map()["layers"].push_back({{"type", "tilelayer"}, {"name", "Ground"}});
 
     const TiledMapResult result = TiledMapReader::Parse(writer.Text(), "b.tmj");

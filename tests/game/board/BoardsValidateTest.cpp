@@ -56,6 +56,7 @@ TEST_F(BoardsValidateTest, ExitsZeroOnlyWhenEveryBoardIsValid) {
         {{good, bad}, 2, {good + ": valid", bad + ": object 4: unknown class \"Lava\""}},
         {{noEnd}, 2, {noEnd + ": the board has no EndPoint"}},
         {{missing}, 2, {missing + ": cannot be read"}},
+        {{}, 2, {"name at least one board file"}},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
