@@ -1,5 +1,6 @@
 #include "game/board/TiledMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -23,6 +24,9 @@ constexpr PropertyTypeName kPropertyTypes[] = {
     {TiledPropertyType::Color, "color"},   {TiledPropertyType::File, "file"},
     {TiledPropertyType::Object, "object"}, {TiledPropertyType::Class, "class"},
 };
+
+// Far beyond any board; keeps world positions finite floats.
+constexpr double kMaxCoordinate = 1e6;
 
 const char* JsonKindName(const json& value) {
     if (value.is_boolean()) return "a boolean";
@@ -199,6 +203,9 @@ class Reader {
         object.visible = Flag(source, "visible", object.id, true);
         if (object.width < 0 || object.height < 0)
             problems_.Error(object.id, "width and height must not be negative");
+        if (std::max({std::abs(object.x), std::abs(object.y), object.width, object.height}) >
+            kMaxCoordinate)
+            problems_.Error(object.id, "coordinates beyond a million pixels are out of range");
         ReadShape(source, object);
         object.properties = Properties(source, object.id);
         map.objects.push_back(std::move(object));

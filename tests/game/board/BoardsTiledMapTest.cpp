@@ -59,6 +59,8 @@ TEST(BoardsTiledMapTest, MalformedInputIsRefusedWithItsReason) {
          "object 1: field \"y\" is missing"},
         {"negative size", Edited([](json& m) { m["layers"][0]["objects"][0]["width"] = -30; }),
          "object 1: width and height must not be negative"},
+        {"far away", Edited([](json& m) { m["layers"][0]["objects"][0]["x"] = 1e300; }),
+         "object 1: coordinates beyond a million pixels are out of range"},
         {"class as number", Edited([](json& m) { m["layers"][0]["objects"][0]["class"] = 5; }),
          "object 1: field \"class\" must be a string"},
         {"template", Edited([](json& m) { m["layers"][0]["objects"][0]["template"] = "a.tx"; }),
