@@ -236,8 +236,11 @@ class Reader {
                 problems_.Error(objectId, "a polyline or polygon point must be {\"x\", \"y\"}");
                 continue;
             }
-            points.push_back(
-                {Number(point, "x", objectId, true), Number(point, "y", objectId, true)});
+            const TiledPoint read{Number(point, "x", objectId, true),
+                                  Number(point, "y", objectId, true)};
+            if (std::max(std::abs(read.x), std::abs(read.y)) > kMaxCoordinate)
+                problems_.Error(objectId, "coordinates beyond a million pixels are out of range");
+            points.push_back(read);
         }
         if (points.empty()) problems_.Error(objectId, "a polyline or polygon has no points");
         return points;
