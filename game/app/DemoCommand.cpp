@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "game/app/CommandLine.h"
 #include "game/core/Common.h"
 #include "game/core/EmptyBoard.h"
@@ -55,6 +56,9 @@ void Draw(std::ostream& out, const EmptyBoard& board, double seconds) {
 int RunDemo(std::ostream& out) {
     out << "Headless demonstration: the game's window is not built yet, so this runs the "
            "snake on an empty board on the virtual clock and draws it as text.\n\n";
+    // The empty board has no start or end point, which the level flow
+    // rightly reports; the demonstration shows the snake, not those lines.
+    const engine::Log::Sink previous = engine::Log::SetSink(&engine::Log::Discard);
     engine::Engine engine;
     EmptyBoard board = EmptyBoard::Build(engine);
     engine.Tick(0);
@@ -79,6 +83,7 @@ int RunDemo(std::ostream& out) {
         engine.Tick(kFrame);
     }
     out << (board.common->isCantMove ? "The snake hit itself.\n" : "The snake lapped the board.\n");
+    engine::Log::SetSink(previous);
     return 0;
 }
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log/Log.h"
+#include "game/app/CommandLine.h"
+#include "game/app/Replay.h"
+#include "game/board/BoardsMapWriter.h"
+#include "game/progress/DataDirectory.h"
+#include "game/progress/UserData.h"
+
+namespace taptail {
+namespace {
+
+using testing::BoardsMapWriter;
+
+// Boards written to a scratch folder, played with a scratch player record.
+class ReplayTest : public ::testing::Test {
+protected:
+    ReplayTest() {
+        directory_ = std::filesystem::temp_directory_path() /
+                     (std::string("taptail-replay-") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(directory_);
+        std::filesystem::create_directories(directory_);
+        DataDirectory::Set(directory_.string());
+        UserData::ForgetInstanceForTests();
+    }
+    ~ReplayTest() override {
+        UserData::ForgetInstanceForTests();
+        DataDirectory::UseDefault();
+        std::filesystem::remove_all(directory_);
+    }
+
+    std::filesystem::path Write(const BoardsMapWriter& board, const std::string& name) {
+        const auto path = directory_ / name;
+        std::ofstream(path) << board.Text();
+        return path;
+    }
+
+    std::filesystem::path directory_;
+};
+
+TEST_F(ReplayTest, ABoardWithoutEndPointLogsItAndCannotBeWon) {
+    BoardsMapWriter board;
+    board.Tile("StartPoint", 4, 13, {BoardsMapWriter::Property("direction", "string", "Top")});
+    board.Tile("Star", 4, 10);
+    Replay::Options options;
+    options.board = Write(board, "Level7.tmj");
+    options.taps.taps = {{0.5, std::nullopt, 1}};
+    options.maxSeconds = 30;
+    engine::LogCapture log;
+    std::string error;
+    const auto outcome = Replay::Run(options, error);
+    ASSERT_TRUE(outcome) << error;
+    EXPECT_TRUE(log.ContainsError("Cannot Find EndPoint Object"));
+    EXPECT_FALSE(outcome->completed);
+    EXPECT_EQ(outcome->stars, 1);
+}
+
+TEST_F(ReplayTest, TheSameRunReplaysIdentically) {
+    BoardsMapWriter board = testing::MinimalBoard();
+    Replay::Options options;
+    options.board = Write(board, "Level9.tmj");
+    options.taps.taps = {{0.5, std::nullopt, 1}, {3.0, std::nullopt, 2}};
+    options.maxSeconds = 20;
+    engine::LogCapture quiet;
+    std::string error;
+    const auto first = Replay::Run(options, error);
+    UserData::ForgetInstanceForTests();
+    const auto second = Replay::Run(options, error);
+    ASSERT_TRUE(first && second) << error;
+    EXPECT_EQ(first->ToJson(), second->ToJson());
+    EXPECT_FALSE(first->events.empty());
+}
+
+TEST_F(ReplayTest, BadInputExitsWithTwo) {
+    BoardsMapWriter board = testing::MinimalBoard();
+    board.Tile("Teapot", 2, 2);
+    const std::string unknown = Write(board, "Unknown.tmj").string();
+    const std::string badTaps = (directory_ / "bad.taps").string();
+    std::ofstream(badTaps) << "1\nlater\n";
+    const std::string good = Write(testing::MinimalBoard(), "Good.tmj").string();
+    struct Case {
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {{"replay", "--board", unknown}},
+        {{"replay", "--board", good, "--taps", badTaps}},
+        {{"replay"}},
+        {{"replay", "--board", good, "--fps", "0"}},
+        {{"replay", "--board", (directory_ / "missing.tmj").string()}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"taptail"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        words.insert(words.end(), {"--data-dir", directory_.string()});
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
+        ::testing::internal::CaptureStderr();
+        const int status = RunCommandLine(static_cast<int>(argv.size()), argv.data());
+        const std::string messages = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << words[2];
+        EXPECT_FALSE(messages.empty());
+    }
+}
+
+TEST_F(ReplayTest, AnUnknownClassIsNamedWithItsObject) {
+    BoardsMapWriter board = testing::MinimalBoard();
+    const int id = board.Tile("Teapot", 2, 2);
+    Replay::Options options;
+    options.board = Write(board, "Teapot.tmj");
+    std::string error;
+    EXPECT_FALSE(Replay::Run(options, error));
+    EXPECT_NE(error.find("object " + std::to_string(id)), std::string::npos) << error;
+    EXPECT_NE(error.find("Teapot"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace taptail
