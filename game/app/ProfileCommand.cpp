@@ -10,6 +10,11 @@
 #include "game/progress/UserData.h"
 
 namespace taptail {
+namespace {
+
+const char* const kHiddenToken = "(stored, not shown)";
+
+}  // namespace
 
 void AddProfileCommand(CommandLine& commandLine) {
     commandLine.AddCommand("profile", "Print the player record of the data directory as JSON",
@@ -21,7 +26,12 @@ int RunProfile(std::ostream& out) {
     StatsManager::Instance();
     // One frame runs the ledger's start-up work.
     engine.Tick(0);
-    out << nlohmann::json(UserData::Instance()).dump(2) << "\n";
+    nlohmann::json record = UserData::Instance();
+    // The access token is a credential: the support view says whether one is
+    // stored, never what it is.
+    if (auto token = record.find("_accessToken"); token != record.end() && token->is_string())
+        *token = token->get<std::string>().empty() ? "" : kHiddenToken;
+    out << record.dump(2) << "\n";
     return 0;
 }
 

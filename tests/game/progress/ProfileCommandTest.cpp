@@ -59,5 +59,16 @@ TEST_F(ProgressProfileCommand, DamagedFileIsRecoveredAndKeptAside) {
     EXPECT_EQ(ReadText(corrupt()), "{\"_energy\": 3, \"_sco");
 }
 
+TEST_F(ProgressProfileCommand, TheAccessTokenIsNeverPrinted) {
+    UserData data = Fresh();
+    data.SetAccessToken("secret-token-123");
+    ASSERT_TRUE(data.Save());
+
+    const nlohmann::json record = Profile();
+    EXPECT_EQ(record["_accessToken"], "(stored, not shown)");
+    EXPECT_EQ(record.dump().find("secret-token-123"), std::string::npos);
+    EXPECT_EQ(LoadAsOnStart().AccessToken(), "secret-token-123");  // the record keeps it
+}
+
 }  // namespace
 }  // namespace taptail::testing
