@@ -42,7 +42,9 @@ void MonsterBehaviour::SetAnimatorTrigger(const std::string& trigger) {
         animator->SetTrigger(trigger);
 }
 
-void MonsterBehaviour::PlaySound(SoundID id) { BoardElement::PlaySound(id); }
+void MonsterBehaviour::PlaySound(SoundID id) {
+    BoardElement::PlaySound(id);
+}
 
 float MonsterBehaviour::CheckedLegSeconds(float seconds, float fallback) const {
     if (seconds > 0) return seconds;

@@ -24,7 +24,9 @@ void MonsterCircleController::Update() {
     transform().RotateZ(angle);
 }
 
-void MonsterCircleController::OnSnakeHit() { PlaySound(SoundID::Bee); }
+void MonsterCircleController::OnSnakeHit() {
+    PlaySound(SoundID::Bee);
+}
 
 void MonsterCircleController::ResetMonster() {
     transform().SetPosition(originalPosition);

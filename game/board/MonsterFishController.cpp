@@ -19,6 +19,8 @@ engine::Routine MonsterFishController::LegSequence() {
     GoToNextPoint();
 }
 
-void MonsterFishController::OnReset() { SetAnimatorTrigger(ResetTrigger); }
+void MonsterFishController::OnReset() {
+    SetAnimatorTrigger(ResetTrigger);
+}
 
 }  // namespace taptail

@@ -6,8 +6,8 @@
 
 namespace taptail {
 
-MonsterLeg::MonsterLeg(MonsterBehaviour& monster, engine::Vec3 from, engine::Vec3 to,
-                       float seconds, bool waitsForSnake)
+MonsterLeg::MonsterLeg(MonsterBehaviour& monster, engine::Vec3 from, engine::Vec3 to, float seconds,
+                       bool waitsForSnake)
     : monster_(&monster), from_(from), to_(to), seconds_(seconds), waitsForSnake_(waitsForSnake) {}
 
 bool MonsterLeg::Done(engine::Engine&) {

@@ -13,6 +13,8 @@ engine::Routine MonsterRectController::LegSequence() {
     GoToNextPoint();
 }
 
-void MonsterRectController::OnLegStarting() { PlaySound(SoundID::Raven); }
+void MonsterRectController::OnLegStarting() {
+    PlaySound(SoundID::Raven);
+}
 
 }  // namespace taptail

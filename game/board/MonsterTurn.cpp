@@ -6,8 +6,7 @@
 
 namespace taptail {
 
-MonsterTurn::MonsterTurn(MonsterBehaviour& monster, float targetDegrees,
-                         float settledWithinDegrees)
+MonsterTurn::MonsterTurn(MonsterBehaviour& monster, float targetDegrees, float settledWithinDegrees)
     : monster_(&monster),
       targetDegrees_(targetDegrees),
       settledWithinDegrees_(settledWithinDegrees) {}
@@ -20,8 +19,8 @@ bool MonsterTurn::Done(engine::Engine&) {
     if (MonsterMotion::AngleBetween(current, targetDegrees_) <= settledWithinDegrees_ ||
         MonsterBehaviour::RunIsStopped())
         return true;
-    transform.SetRotationZ(MonsterMotion::TurnStep(current, targetDegrees_,
-                                                   monster->time().deltaTime() * kTurnRate));
+    transform.SetRotationZ(
+        MonsterMotion::TurnStep(current, targetDegrees_, monster->time().deltaTime() * kTurnRate));
     return false;
 }
 

@@ -12,7 +12,8 @@ void WaypointMonster::Start() {
     _currentPos = originalPos;
     timeToMove = CheckedLegSeconds(timeToMove, kDefaultTimeToMove);
     if (listPath.empty()) {
-        engine::Log::Error("Monster '" + gameObject().name() + "' has no waypoints; it stands still");
+        engine::Log::Error("Monster '" + gameObject().name() +
+                           "' has no waypoints; it stands still");
         return;
     }
     posIndex = 0;

@@ -12,7 +12,7 @@ using engine::Vec3;
 using Direction = MonsterCircleController::PatrolDirection;
 
 class MonsterCircleTest : public MonsterTest {
-protected:
+  protected:
     // An orbit of radius 1 about the point one unit left of (3, 0).
     MonsterCircleController& AddOrbit() {
         auto& monster = AddMonster<MonsterCircleController>(Settings::MonsterCircleTag, {3, 0});
@@ -60,8 +60,7 @@ TEST_F(MonsterCircleTest, CirclesClockwiseAtSixtyFiveDegreesASecondTurningWithIt
 
     const double started = engine_.time().time - 1;
     RunSeconds(1);  // past the start, so the test below waits for a whole lap
-    ASSERT_TRUE(RunUntil(
-        [&] { return Vec3::Distance(PositionOf(monster), {3, 0}) < 0.02f; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return Vec3::Distance(PositionOf(monster), {3, 0}) < 0.02f; }, 6));
     EXPECT_NEAR(engine_.time().time - started, 360.0 / 65, 0.02) << "one lap";
     EXPECT_NEAR(engine::NormalizeDegrees(RotationOf(monster) + 1), 1, 1.5f);
 }

@@ -11,7 +11,7 @@ using engine::Vec3;
 using Direction = MonsterController::PatrolDirection;
 
 class MonsterPatrolTest : public MonsterTest {
-protected:
+  protected:
     // A patrol from (1, 1) one unit to the right, one second per leg, whose
     // first frame has run with the snake still at home.
     MonsterController& AddPatrol(float rotation = 0) {
@@ -123,7 +123,7 @@ TEST_F(MonsterPatrolTest, AStoppedRunEndsTheLegWhereItIsAndStartsNoOther) {
 TEST_F(MonsterPatrolTest, HalfTurnsCutShortByTheNextLegNeverLeaveItAskew) {
     auto& monster = AddPatrol(90);
     LetSnakeOut();
-    RunSeconds(20.5);  // about twenty legs, each turn cut short by the next leg
+    RunSeconds(20.5);        // about twenty legs, each turn cut short by the next leg
     monster.timeToMove = 4;  // the next leg leaves the turn time to settle
     ASSERT_TRUE(RunUntil([&] { return !monster.isLerping(); }, 2));
     RunSeconds(3);
@@ -140,9 +140,10 @@ TEST_F(MonsterPatrolTest, APatrolOfNoLengthStandsStillWithoutBuzzing) {
     RunSeconds(2);
     ExpectNear(PositionOf(monster), {1, 1}, 0);
     EXPECT_EQ(CountSound(SoundID::Bee), 0);
-    EXPECT_EQ(log.Lines(), (std::vector<engine::LogLine>{
-                               {engine::LogLevel::Error,
-                                "Monster 'Monster' has no patrol range; it stands still"}}));
+    EXPECT_EQ(
+        log.Lines(),
+        (std::vector<engine::LogLine>{
+            {engine::LogLevel::Error, "Monster 'Monster' has no patrol range; it stands still"}}));
 }
 
 }  // namespace

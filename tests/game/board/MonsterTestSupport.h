@@ -17,7 +17,7 @@ namespace taptail::boardtest {
 // "Monster", a kinematic body and a trigger, an animator. Monsters stand
 // well away from the snake unless a test puts them on it.
 class MonsterTest : public BoardTest {
-protected:
+  protected:
     MonsterTest() {
         // Made last, this pool serves the hit effect and the snake ghost.
         auto& pool = engine_.scene().CreateObject("MonsterEffects").AddComponent<ObjectPool>();
