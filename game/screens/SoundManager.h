@@ -1,15 +1,22 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "game/screens/SoundID.h"
 #include "game/util/Singleton.h"
 
 namespace taptail {
 
-// Plays the game's effects and music. Until the audio device is wired, the
-// manager keeps the requests it accepted, so what the game asked to hear is
-// observable.
+// Plays the game's effects and music on the engine's audio device. Each
+// effect has a channel of its own, so a new request for it can replace,
+// overlap, be skipped or loop by its SoundType; music has one looping
+// channel. Clips come from assets/sounds; a clip that cannot be loaded leaves
+// its sound without a channel, and requests for it return false.
+//
+// The requests the manager accepted are kept in order, so what the game
+// asked to hear stays observable on a silent device.
 class SoundManager : public Singleton<SoundManager> {
   public:
     struct Request {
@@ -25,10 +32,16 @@ class SoundManager : public Singleton<SoundManager> {
         bool audible;
     };
 
+    float musicVolume = 1;
+    float soundVolume = 1;
+    engine::AudioChannel musicSource;
+    std::map<SoundID, engine::AudioClip> musicLookup;
+    std::map<SoundID, engine::AudioChannel> soundLookup;
     bool isMusicEnabled = true;
     bool isSoundEnabled = true;
 
-    // Effects only (ids 5 to 36); false when effects are off or the id is not an effect.
+    // Effects only (ids 5 to 36); false when effects are off or the id has no
+    // channel (music, Count, a clip that failed to load).
     bool PlaySound(SoundID soundID, SoundType type, float delay);
     const std::vector<Request>& requests() const { return requests_; }
 
@@ -39,7 +52,18 @@ class SoundManager : public Singleton<SoundManager> {
     bool PlayRandomMusic(const std::vector<SoundID>& musicIDs);
     const std::vector<MusicRequest>& musicRequests() const { return musicRequests_; }
 
+    // The settings switches; the popups store the new value in the record.
+    void SetMusicEnable(bool isEnable);
+    void SetFXEnable(bool isEnable);
+
+  protected:
+    void OnSingletonAwake() override;
+
   private:
+    engine::AudioDevice& device() { return engine().audio(); }
+    // Starts the channel now or after delay seconds.
+    void Start(engine::AudioChannel channel, float delay);
+
     std::vector<Request> requests_;
     std::vector<MusicRequest> musicRequests_;
 };
