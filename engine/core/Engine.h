@@ -73,6 +73,13 @@ public:
     // The first active camera tagged "MainCamera", if any.
     Camera* mainCamera() const;
 
+    // How far game time has run past the last fixed step, as a share of the
+    // step, in [0, 1]: drawing blends moving bodies between their last two steps by it.
+    float fixedStepAlpha() const {
+        return time_.fixedDeltaTime > 0 ? static_cast<float>(accumulator_ / time_.fixedDeltaTime)
+                                        : 0.0f;
+    }
+
     // Runs one frame that lasted the given real seconds.
     void Tick(double frameSeconds);
     void RunFrames(int frames, double frameSeconds);

@@ -1,0 +1,49 @@
+#include "engine/render/NullRenderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TextureId NullRenderer::CreateTexture(const PixelImage& image) {
+    return image.empty() ? kNoTexture : nextTexture_++;
+}
+
+void NullRenderer::BeginFrame(Color) { calls_.clear(); }
+
+void NullRenderer::DrawSprite(const SpriteQuad& quad) {
+    calls_.push_back({CallKind::Sprite, std::string(quad.label), quad.center, quad.size,
+                      quad.angleDegrees});
+}
+
+void NullRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeight, Color,
+                            TextAlign) {
+    calls_.push_back({CallKind::Text, std::string(text), position, {0, pixelHeight}});
+}
+
+void NullRenderer::FillRect(PixelRect rect, Color) {
+    calls_.push_back({CallKind::FillRect, {}, {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
+                      {float(rect.w), float(rect.h)}});
+}
+
+void NullRenderer::OutlineRect(PixelRect rect, Color) {
+    calls_.push_back({CallKind::OutlineRect, {}, {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
+                      {float(rect.w), float(rect.h)}});
+}
+
+void NullRenderer::FillCircle(Vec2 center, float radius, Color) {
+    calls_.push_back({CallKind::Circle, {}, center, {2 * radius, 2 * radius}});
+}
+
+int NullRenderer::CountCalls(CallKind kind) const {
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [kind](const Call& c) { return c.kind == kind; }));
+}
+
+std::vector<std::string> NullRenderer::SpriteLabels() const {
+    std::vector<std::string> labels;
+    for (const Call& call : calls_)
+        if (call.kind == CallKind::Sprite) labels.push_back(call.label);
+    return labels;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws nothing and remembers what it was asked to draw, so logic tests can
+// check what a frame holds without a display.
+class NullRenderer : public Renderer {
+  public:
+    enum class CallKind { Sprite, Text, FillRect, OutlineRect, Circle };
+    struct Call {
+        CallKind kind;
+        std::string label;  // sprite label or text
+        Vec2 center;
+        Vec2 size;
+        float angleDegrees = 0;
+    };
+
+    NullRenderer(int width = 540, int height = 960) : width_(width), height_(height) {}
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    TextureId CreateTexture(const PixelImage& image) override;
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const SpriteQuad& quad) override;
+    void DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,
+                  TextAlign align) override;
+    void FillRect(PixelRect rect, Color color) override;
+    void OutlineRect(PixelRect rect, Color color) override;
+    void FillCircle(Vec2 center, float radius, Color color) override;
+    void EndFrame() override { ++framesEnded_; }
+    bool ReadPixels(PixelImage&) override { return false; }
+
+    // Calls of the current (or last) frame, in order.
+    const std::vector<Call>& calls() const { return calls_; }
+    int CountCalls(CallKind kind) const;
+    // Sprite labels of the current frame, in draw order.
+    std::vector<std::string> SpriteLabels() const;
+    int framesEnded() const { return framesEnded_; }
+    int texturesCreated() const { return nextTexture_; }
+
+  private:
+    int width_, height_;
+    std::vector<Call> calls_;
+    int framesEnded_ = 0;
+    TextureId nextTexture_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/PixelImage.h"
+
+namespace engine {
+
+// PNG files through SDL_image. Both log a clear line and return false on
+// failure (unwritable folder, missing or broken file).
+bool SavePng(const PixelImage& image, const std::string& path);
+bool LoadPng(const std::string& path, PixelImage& out);
+
+}  // namespace engine

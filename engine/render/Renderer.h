@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vector.h"
+#include "engine/render/PixelImage.h"
+
+namespace engine {
+
+using TextureId = int;
+constexpr TextureId kNoTexture = -1;
+
+// One textured quad in output pixels.
+struct SpriteQuad {
+    TextureId texture = kNoTexture;
+    PixelRect source;           // region of the texture
+    Vec2 center;                // output pixels, origin top-left, y down
+    Vec2 size;                  // output pixels
+    float angleDegrees = 0;     // clockwise on screen
+    bool flipX = false, flipY = false;
+    Color tint = Color::White();
+    std::string_view label;     // what is drawn, for draw-call records
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// A drawing backend. A frame is BeginFrame, draws in painter's order, then
+// EndFrame; ReadPixels reads the finished frame back. Scene drawing sorts
+// before it calls in, so backends only draw.
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+
+    // Output size in pixels.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    // Textures live as long as the renderer; kNoTexture when it cannot make one.
+    virtual TextureId CreateTexture(const PixelImage& image) = 0;
+
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawSprite(const SpriteQuad& quad) = 0;
+    // `position` is the top of the line at the alignment point.
+    virtual void DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,
+                          TextAlign align) = 0;
+    virtual void FillRect(PixelRect rect, Color color) = 0;
+    virtual void OutlineRect(PixelRect rect, Color color) = 0;
+    virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
+    virtual void EndFrame() = 0;
+
+    // The last finished frame; false when the backend keeps no pixels.
+    virtual bool ReadPixels(PixelImage& out) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/render/BodyInterpolation.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class SpriteAtlas;
+class SpriteRenderer;
+
+// Draws the scene graph through a renderer: world sprites by sorting layer
+// and order (lower first; ties in creation order), then particles, then the
+// screen-space UI (images, then text labels). The main camera's view is
+// fitted into the output with bars where the shapes differ.
+class SceneDrawer {
+  public:
+    // Maps a renderer to the atlas name it shows (sprite sets chosen by game
+    // code); by default the renderer's own sprite name.
+    using SpriteResolver = std::function<std::string(const SpriteRenderer&)>;
+
+    SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas);
+
+    void SetSpriteResolver(SpriteResolver resolver) { resolver_ = std::move(resolver); }
+    // One full frame: clear, draw, finish.
+    void Draw(Engine& engine);
+
+    Color background{0.55f, 0.80f, 0.45f, 1};
+    Color bars{0, 0, 0, 1};
+    // Height of text labels in the camera's pixels.
+    float textPixelHeight = 32;
+
+  private:
+    // Camera pixels to output pixels: uniform scale plus offset.
+    struct Fit {
+        float scale = 1;
+        Vec2 offset;
+        Vec2 ToOutput(Vec2 cameraPixels) const { return cameraPixels * scale + offset; }
+    };
+    Fit FitFor(const Camera* camera) const;
+    void DrawSprites(Engine& engine, const Camera& camera, const Fit& fit);
+    void DrawParticles(Engine& engine, const Camera& camera, const Fit& fit);
+    void DrawBars(const Fit& fit, const Camera* camera);
+    void DrawUi(Engine& engine, const Camera* camera, const Fit& fit);
+    void DrawPicture(const std::string& name, Vec2 center, Vec2 size, float angle, bool flipX,
+                     bool flipY, Color tint);
+    void DrawMissing(const std::string& name, Vec2 center, Vec2 size);
+
+    Renderer& renderer_;
+    const SpriteAtlas& atlas_;
+    TextureId atlasTexture_;
+    SpriteResolver resolver_;
+    BodyInterpolation interpolation_;
+    std::set<std::string> reportedMissing_;
+    bool reportedNoCamera_ = false;
+};
+
+}  // namespace engine

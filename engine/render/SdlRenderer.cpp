@@ -1,0 +1,207 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+// Texts change every frame at most a few times (score, counters); past this
+// many cached lines the cache starts over instead of growing.
+constexpr std::size_t kTextCacheLimit = 256;
+constexpr int kCircleSegments = 32;
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer() : fontPath_(DefaultFontPath()) {}
+
+SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
+
+void SdlRenderer::DestroyRenderer() {
+    ReleaseTextCache();
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    if (ttfStarted_) TTF_Quit();
+    ttfStarted_ = false;
+    for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
+    textures_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+const char* SdlRenderer::DefaultFontPath() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
+
+void SdlRenderer::SetCommonHints() {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+void SdlRenderer::Adopt(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+int SdlRenderer::width() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+TextureId SdlRenderer::CreateTexture(const PixelImage& image) {
+    if (!renderer_ || image.empty()) return kNoTexture;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
+        Log::Error(std::string("Cannot create texture: ") + SDL_GetError());
+        return kNoTexture;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures_.push_back(texture);
+    return static_cast<TextureId>(textures_.size() - 1);
+}
+
+void SdlRenderer::SetDrawColor(Color color) {
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                           Channel(color.a));
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (!renderer_) return;
+    SetDrawColor(clear);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
+    if (!renderer_ || quad.texture < 0 || quad.texture >= static_cast<int>(textures_.size()))
+        return;
+    SDL_Texture* texture = textures_[quad.texture];
+    SDL_SetTextureColorMod(texture, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(quad.tint.a));
+    const SDL_Rect source{quad.source.x, quad.source.y, quad.source.w, quad.source.h};
+    const SDL_FRect target{quad.center.x - quad.size.x / 2, quad.center.y - quad.size.y / 2,
+                           quad.size.x, quad.size.y};
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.angleDegrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::SetFontPath(std::string path) {
+    ReleaseTextCache();
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    fontPath_ = std::move(path);
+    fontFailureLogged_ = false;
+}
+
+TTF_Font* SdlRenderer::FontFor(int pixelHeight) {
+    if (auto found = fonts_.find(pixelHeight); found != fonts_.end()) return found->second;
+    if (!ttfStarted_) ttfStarted_ = TTF_Init() == 0;
+    TTF_Font* font = ttfStarted_ ? TTF_OpenFont(fontPath_.c_str(), pixelHeight) : nullptr;
+    if (!font) {
+        if (!fontFailureLogged_) Log::Error("Cannot open font " + fontPath_ + ": " + TTF_GetError());
+        fontFailureLogged_ = true;
+        return nullptr;
+    }
+    fonts_[pixelHeight] = font;
+    return font;
+}
+
+SDL_Texture* SdlRenderer::TextTexture(std::string_view text, int pixelHeight) {
+    auto key = std::make_pair(std::string(text), pixelHeight);
+    if (auto found = textCache_.find(key); found != textCache_.end()) return found->second;
+    TTF_Font* font = FontFor(pixelHeight);
+    if (!font) return nullptr;
+    if (textCache_.size() >= kTextCacheLimit) ReleaseTextCache();
+    // Drawn white once and tinted per draw, so a colour change costs nothing.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, key.first.c_str(), {255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture) textCache_[std::move(key)] = texture;
+    return texture;
+}
+
+void SdlRenderer::ReleaseTextCache() {
+    for (auto& [key, texture] : textCache_) SDL_DestroyTexture(texture);
+    textCache_.clear();
+}
+
+void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,
+                           TextAlign align) {
+    const int size = static_cast<int>(std::lround(pixelHeight));
+    if (!renderer_ || text.empty() || size <= 0) return;
+    SDL_Texture* texture = TextTexture(text, size);
+    if (!texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    float left = position.x;
+    if (align == TextAlign::Center) left -= w / 2.0f;
+    if (align == TextAlign::Right) left -= static_cast<float>(w);
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    const SDL_FRect target{left, position.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+}
+
+void SdlRenderer::FillRect(PixelRect rect, Color color) {
+    if (!renderer_) return;
+    SetDrawColor(color);
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+void SdlRenderer::OutlineRect(PixelRect rect, Color color) {
+    if (!renderer_) return;
+    SetDrawColor(color);
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderDrawRect(renderer_, &r);
+}
+
+void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {
+    if (!renderer_ || radius <= 0) return;
+    const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SDL_Vertex vertices[kCircleSegments + 1];
+    int indices[kCircleSegments * 3];
+    vertices[0] = {{center.x, center.y}, c, {0, 0}};
+    for (int i = 0; i < kCircleSegments; ++i) {
+        const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kCircleSegments;
+        vertices[i + 1] = {{center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)},
+                           c,
+                           {0, 0}};
+        indices[3 * i] = 0;
+        indices[3 * i + 1] = i + 1;
+        indices[3 * i + 2] = (i + 1) % kCircleSegments + 1;
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices, kCircleSegments + 1, indices,
+                       kCircleSegments * 3);
+}
+
+bool SdlRenderer::ReadTarget(PixelImage& out) {
+    if (!renderer_) return false;
+    PixelImage image(width(), height());
+    if (image.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888,
+                                              image.pixels.data(), image.width * 4) != 0)
+        return false;
+    out = std::move(image);
+    return true;
+}
+
+}  // namespace engine

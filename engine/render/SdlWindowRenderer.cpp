@@ -1,0 +1,52 @@
+#include "engine/render/SdlWindowRenderer.h"
+
+#include <SDL.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+SdlWindowRenderer::SdlWindowRenderer(const std::string& title, int width, int height) {
+    SetCommonHints();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
+        return;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        Log::Info(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+    Adopt(renderer);
+}
+
+SdlWindowRenderer::~SdlWindowRenderer() {
+    DestroyRenderer();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindowRenderer::ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindowRenderer::EndFrame() {
+    if (!renderer()) return;
+    if (captureNext_ && !ReadTarget(captured_))
+        Log::Error(std::string("Cannot read the window's frame: ") + SDL_GetError());
+    captureNext_ = false;
+    SDL_RenderPresent(renderer());
+}
+
+bool SdlWindowRenderer::ReadPixels(PixelImage& out) {
+    if (captured_.empty()) return false;
+    out = captured_;
+    return true;
+}
+
+}  // namespace engine

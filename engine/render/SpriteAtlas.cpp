@@ -1,0 +1,121 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "engine/log/Log.h"
+#include "engine/render/ShelfPacker.h"
+#include "engine/render/SurfacePixels.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAtlasWidth = 2048;
+constexpr int kPadding = 2;
+// Guards against absurd sizes written in a file: no sprite needs more.
+constexpr float kMaxSpritePixels = 2048;
+
+// The width and height written on the root element, in authored pixels.
+bool AuthoredSize(const std::string& svg, Vec2& size) {
+    static const std::regex root(R"(<svg\b[^>]*>)");
+    static const std::regex width(R"(\swidth\s*=\s*"([0-9.]+)(px)?")");
+    static const std::regex height(R"(\sheight\s*=\s*"([0-9.]+)(px)?")");
+    std::smatch element, w, h;
+    if (!std::regex_search(svg, element, root)) return false;
+    const std::string tag = element.str();
+    if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return false;
+    size = {std::stof(w[1].str()), std::stof(h[1].str())};
+    return size.x > 0 && size.y > 0 && size.x <= kMaxSpritePixels && size.y <= kMaxSpritePixels;
+}
+
+}  // namespace
+
+int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit) {
+    namespace fs = std::filesystem;
+    pixelsPerUnit_ = pixelsPerUnit;
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+        Log::Error("Cannot find the sprite folder " + directory);
+        return static_cast<int>(size());
+    }
+    std::vector<fs::path> files;
+    for (const auto& item : fs::recursive_directory_iterator(directory, error))
+        if (item.is_regular_file() && item.path().extension() == ".svg") files.push_back(item.path());
+    std::sort(files.begin(), files.end());  // the same packing on every machine
+    for (const fs::path& file : files) {
+        std::string name = fs::relative(file, directory).replace_extension().generic_string();
+        LoadSvg(file.string(), std::move(name), pixelsPerUnit);
+    }
+    Pack();
+    return static_cast<int>(size());
+}
+
+bool SpriteAtlas::LoadSvg(const std::string& path, std::string name, float pixelsPerUnit) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string svg = text.str();
+    Vec2 authored;
+    if (!AuthoredSize(svg, authored)) {
+        Log::Error("Sprite " + path + " has no usable width and height");
+        return false;
+    }
+    const float scale = pixelsPerUnit / kAuthoredPixelsPerUnit;
+    const int w = std::max(1, static_cast<int>(std::ceil(authored.x * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(authored.y * scale)));
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, w, h) : nullptr;
+    if (source) SDL_RWclose(source);
+    PixelImage image;
+    const bool read = SurfaceToPixels(surface, image);
+    if (surface) SDL_FreeSurface(surface);
+    if (!read) {
+        Log::Error("Cannot read sprite " + path + ": " + IMG_GetError());
+        return false;
+    }
+    Add(std::move(name), std::move(image), authored / kAuthoredPixelsPerUnit);
+    return true;
+}
+
+void SpriteAtlas::Add(std::string name, PixelImage image, Vec2 unitSize) {
+    auto same = std::find_if(pictures_.begin(), pictures_.end(),
+                             [&](const Picture& p) { return p.name == name; });
+    if (same != pictures_.end()) pictures_.erase(same);
+    pictures_.push_back({std::move(name), std::move(image), unitSize});
+}
+
+void SpriteAtlas::Pack() {
+    std::vector<const Picture*> order;
+    for (const Picture& picture : pictures_) order.push_back(&picture);
+    std::stable_sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) {
+        return a->image.height > b->image.height;
+    });
+    ShelfPacker packer(kAtlasWidth, kPadding);
+    std::vector<std::pair<const Picture*, PixelRect>> placed;
+    for (const Picture* picture : order) {
+        if (auto rect = packer.Place(picture->image.width, picture->image.height))
+            placed.emplace_back(picture, *rect);
+        else
+            Log::Error("Sprite " + picture->name + " does not fit the atlas");
+    }
+    image_ = PixelImage(kAtlasWidth, std::max(1, packer.height()));
+    entries_.clear();
+    for (const auto& [picture, rect] : placed) {
+        image_.Blit(picture->image, rect.x, rect.y);
+        entries_[picture->name] = {rect, picture->unitSize};
+    }
+}
+
+const SpriteAtlas::Entry* SpriteAtlas::Find(std::string_view name) const {
+    auto found = entries_.find(name);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/render/PixelImage.h"
+
+namespace engine {
+
+// Every sprite of the game in one texture. Pictures are SVG files named by
+// their path under the sprite folder without ".svg" ("Snake/Skin0/dau"),
+// drawn at 100 pixels per world unit; they are rasterised once at the
+// output's scale and packed side by side.
+class SpriteAtlas {
+  public:
+    struct Entry {
+        PixelRect rect;  // in the atlas image
+        Vec2 unitSize;   // the picture's own size in world units
+    };
+
+    // Authored pictures use this many pixels per world unit.
+    static constexpr float kAuthoredPixelsPerUnit = 100;
+
+    // Rasterises every SVG under the folder at the given output pixels per
+    // world unit and packs the atlas; broken files are logged and skipped.
+    // Returns how many sprites it holds.
+    int LoadDirectory(const std::string& directory, float pixelsPerUnit);
+    // Adds a picture already rasterised; Pack() makes it findable.
+    void Add(std::string name, PixelImage image, Vec2 unitSize);
+    void Pack();
+
+    const Entry* Find(std::string_view name) const;
+    std::size_t size() const { return entries_.size(); }
+    const PixelImage& image() const { return image_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+
+  private:
+    struct Picture {
+        std::string name;
+        PixelImage image;
+        Vec2 unitSize;
+    };
+    bool LoadSvg(const std::string& path, std::string name, float pixelsPerUnit);
+
+    std::vector<Picture> pictures_;  // kept so a later Pack repacks everything
+    std::map<std::string, Entry, std::less<>> entries_;
+    PixelImage image_;
+    float pixelsPerUnit_ = kAuthoredPixelsPerUnit;
+};
+
+}  // namespace engine
