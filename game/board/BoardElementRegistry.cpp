@@ -1,6 +1,7 @@
 #include "game/board/BoardElementRegistry.h"
 
 #include "game/board/LevelPlayElements.h"
+#include "game/board/PortalElements.h"
 
 namespace taptail {
 
@@ -41,6 +42,7 @@ const BoardElementRegistry& BoardElementRegistry::Default() {
     static const BoardElementRegistry registry = [] {
         BoardElementRegistry r;
         RegisterLevelPlayElements(r);
+        RegisterPortalElements(r);
         return r;
     }();
     return registry;

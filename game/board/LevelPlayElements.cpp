@@ -6,12 +6,12 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/board/BoardElementRegistry.h"
 #include "game/board/DiamondController.h"
+#include "game/board/ElementMakeUp.h"
 #include "game/board/EndPointController.h"
 #include "game/board/ExitDirection.h"
 #include "game/board/FoodController.h"
@@ -30,10 +30,11 @@
 #include "game/core/Settings.h"
 
 namespace taptail {
+
+using namespace makeup;  // NOLINT: the make-up vocabulary of every class below
+
 namespace {
 
-const std::string kBoardLayer = "Board";
-const std::vector<std::string> kDirections = {"Left", "Right", "Top", "Down"};
 const std::vector<std::string> kRockTypes = {"Chapter1Small", "Chapter1Big", "Chapter2Small",
                                              "Chapter2Big"};
 
@@ -41,36 +42,6 @@ const std::vector<std::string> kRockTypes = {"Chapter1Small", "Chapter1Big", "Ch
 // long enough to hold the head placed 0.3 in front of the centre, one lane
 // wide so that the snake passing beside the hole does not touch it.
 constexpr engine::Vec2 kStartPointArea{0.75f, 0.3f};
-
-engine::Vec2 AreaOf(const PlacedElement& element) {
-    const engine::Vec2 size = element.placement.size;
-    return size.x > 0 && size.y > 0 ? size : element.elementClass->defaultSize;
-}
-
-engine::SpriteRenderer& AddLook(engine::GameObject& object, const std::string& sprite,
-                                engine::Vec2 size, int order = 0) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = size;
-    renderer.sortingLayerName = kBoardLayer;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
-// The element's trigger area: its Tiled shape, a circle for ellipses.
-void AddTrigger(engine::GameObject& object, const PlacedElement& element) {
-    const engine::Vec2 area = AreaOf(element);
-    if (element.object.shape == TiledShape::Ellipse)
-        object.AddComponent<engine::CircleCollider2D>(std::min(area.x, area.y) / 2);
-    else
-        object.AddComponent<engine::BoxCollider2D>(area);
-}
-
-// A sprite the size of its area and a trigger: the make-up of most elements.
-void AddBody(engine::GameObject& object, const PlacedElement& element, const std::string& sprite) {
-    AddLook(object, sprite, AreaOf(element));
-    AddTrigger(object, element);
-}
 
 // Start and end points are drawn with their opening facing +x: the object
 // turns so that its x axis points out of the hole along `direction`.
@@ -195,14 +166,6 @@ void BuildTurnDirection(engine::GameObject& object, const PlacedElement& element
     const bool isRight = element.values.Bool("isRight");
     AddBody(object, element, isRight ? "Board/TurnRight" : "Board/TurnLeft");
     object.AddComponent<TurnDirectionController>().isRight = isRight;
-}
-
-ElementClass Class(std::string name, std::string description, ElementClass::Builder build) {
-    ElementClass c;
-    c.name = std::move(name);
-    c.description = std::move(description);
-    c.build = std::move(build);
-    return c;
 }
 
 }  // namespace

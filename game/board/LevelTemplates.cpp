@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/board/DestroyParticle.h"
 #include "game/board/FlyingStarEffect.h"
+#include "game/board/GateCornerRemoteController.h"
 #include "game/board/StarEffect.h"
 #include "game/board/StarFragmentEffect.h"
 #include "game/core/GameManager.h"
@@ -44,6 +45,7 @@ const std::vector<Burst>& Bursts() {
         {&Settings::Lv2BreakingRockEffectSmallPool, 30, 0.5f, 0.6f, 0.05f, {0.7f, 0.5f, 0.3f, 1}},
         {&Settings::Lv2BreakingRockEffectBigPool, 50, 0.6f, 0.8f, 0.07f, {0.7f, 0.5f, 0.3f, 1}},
         {&Settings::SmokeGateEffectPool, 30, 0.6f, 0.3f, 0.08f, {0.8f, 0.8f, 0.8f, 0.8f}},
+        {&GateCornerRemoteController::RemoteEffectPool, 20, 0.3f, 0.3f, 0.05f, {0.6f, 1, 0.6f, 1}},
         {&Settings::StarHighlightPool, 20, 0.6f, 0.2f, 0.06f, {1, 1, 0.6f, 1}},
         {&Settings::StarFragmentHighlightPool, 20, 0.6f, 0.2f, 0.05f, {1, 1, 0.7f, 1}},
         {&Settings::ReverseHighlightPool, 20, 0.6f, 0.2f, 0.06f, {0.7f, 0.5f, 1, 1}},

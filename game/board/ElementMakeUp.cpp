@@ -1,0 +1,48 @@
+#include "game/board/ElementMakeUp.h"
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace taptail::makeup {
+
+engine::Vec2 AreaOf(const PlacedElement& element) {
+    const engine::Vec2 size = element.placement.size;
+    return size.x > 0 && size.y > 0 ? size : element.elementClass->defaultSize;
+}
+
+engine::SpriteRenderer& AddLook(engine::GameObject& object, const std::string& sprite,
+                                engine::Vec2 size, int order) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.size = size;
+    renderer.sortingLayerName = kBoardLayer;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+void AddTrigger(engine::GameObject& object, const PlacedElement& element) {
+    const engine::Vec2 area = AreaOf(element);
+    if (element.object.shape == TiledShape::Ellipse)
+        object.AddComponent<engine::CircleCollider2D>(std::min(area.x, area.y) / 2);
+    else
+        object.AddComponent<engine::BoxCollider2D>(area);
+}
+
+void AddBody(engine::GameObject& object, const PlacedElement& element, const std::string& sprite) {
+    AddLook(object, sprite, AreaOf(element));
+    AddTrigger(object, element);
+}
+
+ElementClass Class(std::string name, std::string description, ElementClass::Builder build) {
+    ElementClass c;
+    c.name = std::move(name);
+    c.description = std::move(description);
+    c.build = std::move(build);
+    return c;
+}
+
+}  // namespace taptail::makeup

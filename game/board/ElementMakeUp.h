@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "game/board/BoardElementRegistry.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+// The pieces board classes are made of: looks, trigger areas and the class
+// record itself.
+namespace taptail::makeup {
+
+// The sorting layer of board elements.
+inline const std::string kBoardLayer = "Board";
+// The names of the four facings of direction properties, by index.
+inline const std::vector<std::string> kDirections = {"Left", "Right", "Top", "Down"};
+
+// The element's area: its Tiled size, or its class's default for points.
+engine::Vec2 AreaOf(const PlacedElement& element);
+
+engine::SpriteRenderer& AddLook(engine::GameObject& object, const std::string& sprite,
+                                engine::Vec2 size, int order = 0);
+
+// The element's trigger area: its Tiled shape, a circle for ellipses.
+void AddTrigger(engine::GameObject& object, const PlacedElement& element);
+
+// A sprite the size of its area and a trigger: the make-up of most elements.
+void AddBody(engine::GameObject& object, const PlacedElement& element, const std::string& sprite);
+
+ElementClass Class(std::string name, std::string description, ElementClass::Builder build);
+
+}  // namespace taptail::makeup
