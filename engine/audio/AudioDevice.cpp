@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/ClipFormat.h"
 #include "engine/log/Log.h"
@@ -10,13 +9,13 @@
 namespace engine {
 
 AudioClip AudioDevice::LoadClip(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    std::vector<char> text(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size < 0 || !file.seekg(0) || !file.read(text.data(), size)) {
         Log::Error("Cannot load sound clip " + path + ": the file cannot be read");
         return {};
     }
-    const std::vector<char> text{std::istreambuf_iterator<char>(file),
-                                 std::istreambuf_iterator<char>()};
     return LoadClip(std::as_bytes(std::span(text)), path);
 }
 
