@@ -6,10 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/board/BoardFile.h"
+#include "game/board/BoardPlacement.h"
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelTemplates.h"
 #include "game/boosters/GameClocks.h"
 #include "game/boosters/ToolkitManager.h"
+#include "game/core/CameraController.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelFlowTemplates.h"
@@ -22,13 +24,25 @@ namespace {
 
 constexpr int kSnakeSegmentsBuffered = 8;
 
+// The camera frames the first screen section and, on wide boards, follows
+// the head from the first section's centre to the last one's. Our sections
+// are one screen wide, so the follow constants are set for that scale.
 void AddCamera(engine::Scene& scene, const BoardSettings& settings) {
     engine::GameObject& object = scene.CreateObject("Main Camera");
     object.SetTag("MainCamera");
-    object.transform().SetPosition({0, 0, -10});
+    const float sectionWidth =
+        static_cast<float>(BoardScale::kSectionTilesWide) * Settings::SnakeComponentSpace;
+    const float firstCentre = -sectionWidth * static_cast<float>(settings.sections - 1) / 2;
+    object.transform().SetPosition({firstCentre, 0, -10});
     auto& camera = object.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(settings.cameraSize);
     camera.SetPixelSize(LevelScene::kScreenWidth, LevelScene::kScreenHeight);
+    auto& follow = object.AddComponent<CameraController>();
+    follow.numMap = settings.sections;
+    follow.sectionSpacing = sectionWidth;
+    follow.startLeftBound = firstCentre;
+    follow.rightMargin = firstCentre;
+    follow.deadZone = LevelScene::kCameraDeadZone;
 }
 
 GameManager& AddLevelFlow(engine::Scene& scene) {

@@ -28,6 +28,9 @@ class LevelScene {
     static constexpr engine::Vec2 kStarSlots[3] = {{210, 60}, {270, 60}, {330, 60}};
     static constexpr engine::Vec2 kFragmentSlots[3] = {{240, 110}, {270, 110}, {300, 110}};
 
+    // How far the head may get from the view's centre before the camera of
+    // a wide board follows it (the view is 2.7 units wide).
+    static constexpr float kCameraDeadZone = 0.6f;
     // "Level<N>".
     static std::string SceneName(int level);
 
