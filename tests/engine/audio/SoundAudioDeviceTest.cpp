@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/audio/ClipFormat.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
@@ -227,6 +230,33 @@ TEST(SoundEngineAudio, DelayedStartsRunOnUnscaledTime) {
     EXPECT_NEAR(device.events()[0].time, 0.5, 1e-9);
     EXPECT_EQ(device.events()[1].action, Action::Started);
     EXPECT_EQ(device.events()[1].clip, clip);
+}
+
+// The real backend on SDL's silent output driver: what it reports, not how it sounds.
+TEST(SoundSdlMixerDevice, PlaysOverlapsAndStopsOnTheMixer) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<SdlMixerAudioDevice> device = SdlMixerAudioDevice::Open();
+    if (!device) GTEST_SKIP() << "no SDL audio";
+    const AudioClip clip = device->LoadClip(Wav(1, 22050, 22050), "second");
+    ASSERT_TRUE(clip);
+    EXPECT_DOUBLE_EQ(device->clipLength(clip), 1.0);
+    const AudioChannel channel = device->CreateChannel();
+    const AudioChannel other = device->CreateChannel();
+    device->SetClip(channel, clip);
+    device->SetClip(other, clip);
+    device->SetLoop(channel, true);
+    device->Play(channel);
+    device->PlayOverlap(other);
+    EXPECT_TRUE(device->IsPlaying(channel));
+    EXPECT_TRUE(device->IsPlaying(other));
+    device->Stop(channel);
+    EXPECT_FALSE(device->IsPlaying(channel));
+    EXPECT_TRUE(device->IsPlaying(other));
+    device->Stop(other);
+    EXPECT_FALSE(device->IsPlaying(other));
+    LogCapture log;
+    EXPECT_FALSE(device->LoadClip(Wav(1, 22050, 10, 1000), "cut"));
+    EXPECT_FALSE(log.Lines().empty());
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "engine/audio/SdlMixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+// Enough overlapping copies for a burst of coins.
+constexpr int kOverlapChannels = 16;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Error(std::string("Audio: no sound output (") + SDL_GetError() +
+                   "), playing silently");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Error(std::string("Audio: cannot open the sound output (") + Mix_GetError() +
+                   "), playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    // Without Vorbis support only WAV clips load; the decoder says so per clip.
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(kOverlapChannels);
+    Mix_ReserveChannels(0);
+    return std::unique_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice());
+}
+
+SdlMixerAudioDevice::~SdlMixerAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerAudioDevice::DecodeClip(int, std::span<const std::byte> bytes, std::string& error) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    if (!chunk) {
+        error = Mix_GetError();
+        return false;
+    }
+    chunks_.push_back(chunk);
+    return true;
+}
+
+void SdlMixerAudioDevice::AddVoice(int) {
+    voices_.emplace_back();
+    const int reserved = static_cast<int>(voices_.size());
+    Mix_AllocateChannels(reserved + kOverlapChannels);
+    Mix_ReserveChannels(reserved);
+}
+
+void SdlMixerAudioDevice::PlayMain(int channel, int clip, bool loop) {
+    Voices& voices = voices_[channel];
+    voices.clip = clip;
+    voices.started = Mix_PlayChannel(channel, chunks_[clip], loop ? -1 : 0) >= 0;
+    voices.mixerLoops = loop;
+    voices.startedAt = now();
+}
+
+void SdlMixerAudioDevice::StartVoice(int channel, int clip, bool loop, float volume) {
+    Mix_Volume(channel, MixerVolume(volume));
+    voices_[channel].loop = loop;
+    PlayMain(channel, clip, loop);
+}
+
+void SdlMixerAudioDevice::StartOverlap(int channel, int clip, float volume) {
+    const int mixer = Mix_PlayChannel(-1, chunks_[clip], 0);
+    // Every overlap channel busy: the burst is loud enough without this copy.
+    if (mixer < 0) return;
+    Mix_Volume(mixer, MixerVolume(volume));
+    voices_[channel].overlaps.push_back(mixer);
+    voices_[channel].clip = clip;
+}
+
+bool SdlMixerAudioDevice::OverlapSounds(int mixerChannel, int clip) const {
+    return Mix_Playing(mixerChannel) && Mix_GetChunk(mixerChannel) == chunks_[clip];
+}
+
+void SdlMixerAudioDevice::StopVoices(int channel) {
+    Voices& voices = voices_[channel];
+    Mix_HaltChannel(channel);
+    for (int mixer : voices.overlaps)
+        if (OverlapSounds(mixer, voices.clip)) Mix_HaltChannel(mixer);
+    voices.overlaps.clear();
+    voices.started = false;
+}
+
+bool SdlMixerAudioDevice::IsSounding(int channel) const {
+    const Voices& voices = voices_[channel];
+    if (Mix_Playing(channel) || (voices.started && voices.loop)) return true;
+    return std::any_of(voices.overlaps.begin(), voices.overlaps.end(),
+                       [&](int mixer) { return OverlapSounds(mixer, voices.clip); });
+}
+
+void SdlMixerAudioDevice::ChangeLoop(int channel, bool loop) {
+    Voices& voices = voices_[channel];
+    voices.loop = loop;
+    if (!Mix_Playing(channel) || !voices.mixerLoops) return;
+    if (loop) {
+        Mix_ExpireChannel(channel, -1);
+        return;
+    }
+    // The mixer cannot change a playing loop: halt it where this round ends.
+    const double length = clipLength({voices.clip});
+    if (length <= 0) return;
+    const double left = length - std::fmod(now() - voices.startedAt, length);
+    Mix_ExpireChannel(channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
+}
+
+void SdlMixerAudioDevice::ChangeVolume(int channel, float volume) {
+    Voices& voices = voices_[channel];
+    Mix_Volume(channel, MixerVolume(volume));
+    for (int mixer : voices.overlaps)
+        if (OverlapSounds(mixer, voices.clip)) Mix_Volume(mixer, MixerVolume(volume));
+}
+
+void SdlMixerAudioDevice::AfterUpdate() {
+    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
+        Voices& voices = voices_[channel];
+        std::erase_if(voices.overlaps,
+                      [&](int mixer) { return !OverlapSounds(mixer, voices.clip); });
+        if (!voices.started || Mix_Playing(channel)) continue;
+        if (voices.loop)
+            PlayMain(channel, voices.clip, true);
+        else
+            voices.started = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Sound through SDL2_mixer. Each channel of the device owns one reserved
+// mixer channel; overlapping copies take free channels from a shared set.
+class SdlMixerAudioDevice : public AudioDevice {
+  public:
+    // Opens the sound output; nullptr, with a log line, when there is none
+    // (keep the silent device then).
+    static std::unique_ptr<SdlMixerAudioDevice> Open();
+    ~SdlMixerAudioDevice() override;
+    SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
+    SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
+
+  protected:
+    bool DecodeClip(int clip, std::span<const std::byte> bytes, std::string& error) override;
+    void AddVoice(int channel) override;
+    void StartVoice(int channel, int clip, bool loop, float volume) override;
+    void StartOverlap(int channel, int clip, float volume) override;
+    void StopVoices(int channel) override;
+    bool IsSounding(int channel) const override;
+    void ChangeLoop(int channel, bool loop) override;
+    void ChangeVolume(int channel, float volume) override;
+    void AfterUpdate() override;
+
+  private:
+    SdlMixerAudioDevice() = default;
+
+    struct Voices {
+        int clip = -1;
+        // The clip was started and not stopped; a loop switched on while it
+        // played once restarts it when it ends.
+        bool started = false;
+        bool loop = false;
+        // The mixer repeats the playing clip by itself.
+        bool mixerLoops = false;
+        double startedAt = 0;
+        std::vector<int> overlaps;
+    };
+
+    void PlayMain(int channel, int clip, bool loop);
+    bool OverlapSounds(int mixerChannel, int clip) const;
+
+    std::vector<Mix_Chunk*> chunks_;
+    std::vector<Voices> voices_;
+};
+
+}  // namespace engine
