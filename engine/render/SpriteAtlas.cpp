@@ -64,7 +64,7 @@ bool SpriteAtlas::LoadSvg(const std::string& path, std::string name, float pixel
     const std::string svg = text.str();
     Vec2 authored;
     if (!AuthoredSize(svg, authored)) {
-        Log::Error("Sprite " + path + " has no usable width and height");
+        Log::Error("Sprite " + path + " needs a width and height of up to 2048 pixels");
         return false;
     }
     const float scale = pixelsPerUnit / kAuthoredPixelsPerUnit;
