@@ -1,6 +1,7 @@
 #include "game/board/BoardElementRegistry.h"
 
 #include "game/board/LevelPlayElements.h"
+#include "game/board/MonsterElements.h"
 #include "game/board/PortalElements.h"
 
 namespace taptail {
@@ -43,6 +44,7 @@ const BoardElementRegistry& BoardElementRegistry::Default() {
         BoardElementRegistry r;
         RegisterLevelPlayElements(r);
         RegisterPortalElements(r);
+        RegisterMonsterElements(r);
         return r;
     }();
     return registry;
