@@ -8,11 +8,13 @@ TextureId NullRenderer::CreateTexture(const PixelImage& image) {
     return image.empty() ? kNoTexture : nextTexture_++;
 }
 
-void NullRenderer::BeginFrame(Color) { calls_.clear(); }
+void NullRenderer::BeginFrame(Color) {
+    calls_.clear();
+}
 
 void NullRenderer::DrawSprite(const SpriteQuad& quad) {
-    calls_.push_back({CallKind::Sprite, std::string(quad.label), quad.center, quad.size,
-                      quad.angleDegrees});
+    calls_.push_back(
+        {CallKind::Sprite, std::string(quad.label), quad.center, quad.size, quad.angleDegrees});
 }
 
 void NullRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeight, Color,
@@ -21,12 +23,16 @@ void NullRenderer::DrawText(std::string_view text, Vec2 position, float pixelHei
 }
 
 void NullRenderer::FillRect(PixelRect rect, Color) {
-    calls_.push_back({CallKind::FillRect, {}, {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
+    calls_.push_back({CallKind::FillRect,
+                      {},
+                      {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
                       {float(rect.w), float(rect.h)}});
 }
 
 void NullRenderer::OutlineRect(PixelRect rect, Color) {
-    calls_.push_back({CallKind::OutlineRect, {}, {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
+    calls_.push_back({CallKind::OutlineRect,
+                      {},
+                      {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
                       {float(rect.w), float(rect.h)}});
 }
 
@@ -35,8 +41,8 @@ void NullRenderer::FillCircle(Vec2 center, float radius, Color) {
 }
 
 int NullRenderer::CountCalls(CallKind kind) const {
-    return static_cast<int>(
-        std::count_if(calls_.begin(), calls_.end(), [kind](const Call& c) { return c.kind == kind; }));
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                          [kind](const Call& c) { return c.kind == kind; }));
 }
 
 std::vector<std::string> NullRenderer::SpriteLabels() const {

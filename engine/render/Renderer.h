@@ -14,13 +14,13 @@ constexpr TextureId kNoTexture = -1;
 // One textured quad in output pixels.
 struct SpriteQuad {
     TextureId texture = kNoTexture;
-    PixelRect source;           // region of the texture
-    Vec2 center;                // output pixels, origin top-left, y down
-    Vec2 size;                  // output pixels
-    float angleDegrees = 0;     // clockwise on screen
+    PixelRect source;        // region of the texture
+    Vec2 center;             // output pixels, origin top-left, y down
+    Vec2 size;               // output pixels
+    float angleDegrees = 0;  // clockwise on screen
     bool flipX = false, flipY = false;
     Color tint = Color::White();
-    std::string_view label;     // what is drawn, for draw-call records
+    std::string_view label;  // what is drawn, for draw-call records
 };
 
 enum class TextAlign { Left, Center, Right };

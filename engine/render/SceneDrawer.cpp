@@ -37,7 +37,8 @@ SceneDrawer::Fit SceneDrawer::FitFor(const Camera* camera) const {
     const Vec2 view = camera ? Vec2{static_cast<float>(camera->pixelWidth()),
                                     static_cast<float>(camera->pixelHeight())}
                              : kReferenceScreen;
-    const Vec2 output{static_cast<float>(renderer_.width()), static_cast<float>(renderer_.height())};
+    const Vec2 output{static_cast<float>(renderer_.width()),
+                      static_cast<float>(renderer_.height())};
     Fit fit;
     fit.scale = std::min(output.x / view.x, output.y / view.y);
     fit.offset = (output - view * fit.scale) / 2;
@@ -54,11 +55,11 @@ void SceneDrawer::Draw(Engine& engine) {
     renderer_.BeginFrame(bars);
     if (camera) {
         const Vec2 view{camera->pixelWidth() * fit.scale, camera->pixelHeight() * fit.scale};
-        renderer_.FillRect({static_cast<int>(std::lround(fit.offset.x)),
-                            static_cast<int>(std::lround(fit.offset.y)),
-                            static_cast<int>(std::lround(view.x)),
-                            static_cast<int>(std::lround(view.y))},
-                           background);
+        renderer_.FillRect(
+            {static_cast<int>(std::lround(fit.offset.x)),
+             static_cast<int>(std::lround(fit.offset.y)), static_cast<int>(std::lround(view.x)),
+             static_cast<int>(std::lround(view.y))},
+            background);
         DrawSprites(engine, *camera, fit);
         DrawParticles(engine, *camera, fit);
         DrawBars(fit, camera);
@@ -98,7 +99,8 @@ void SceneDrawer::DrawParticles(Engine& engine, const Camera& camera, const Fit&
         for (const ParticleSystem::Particle& particle : system->particles()) {
             Color color = particle.color;
             // Particles fade out over their life rather than vanish.
-            if (particle.lifetime > 0) color.a *= std::max(0.0f, 1 - particle.age / particle.lifetime);
+            if (particle.lifetime > 0)
+                color.a *= std::max(0.0f, 1 - particle.age / particle.lifetime);
             renderer_.FillCircle(fit.ToOutput(camera.WorldToScreenPoint(particle.position)),
                                  particle.size / 2 * unit, color);
         }
@@ -110,7 +112,8 @@ void SceneDrawer::DrawBars(const Fit& fit, const Camera* camera) {
     const int w = renderer_.width(), h = renderer_.height();
     const int left = static_cast<int>(std::lround(fit.offset.x));
     const int top = static_cast<int>(std::lround(fit.offset.y));
-    const int right = static_cast<int>(std::lround(fit.offset.x + camera->pixelWidth() * fit.scale));
+    const int right =
+        static_cast<int>(std::lround(fit.offset.x + camera->pixelWidth() * fit.scale));
     const int bottom =
         static_cast<int>(std::lround(fit.offset.y + camera->pixelHeight() * fit.scale));
     if (left > 0) renderer_.FillRect({0, 0, left, h}, bars);
@@ -120,17 +123,20 @@ void SceneDrawer::DrawBars(const Fit& fit, const Camera* camera) {
 }
 
 void SceneDrawer::DrawUi(Engine& engine, const Camera* camera, const Fit& fit) {
-    const float unit = (camera ? CameraPixelsPerUnit(*camera) : kReferenceScreen.y / 4.8f) * fit.scale;
+    const float unit =
+        (camera ? CameraPixelsPerUnit(*camera) : kReferenceScreen.y / 4.8f) * fit.scale;
     for (Image* image : engine.scene().FindObjectsOfType<Image>()) {
         if (!image->isVisible()) continue;
         const SpriteAtlas::Entry* entry = atlas_.Find(image->sprite);
-        const Vec2 size = entry ? entry->unitSize * unit : Vec2{1, 1} * kMissingImagePixels * fit.scale;
+        const Vec2 size =
+            entry ? entry->unitSize * unit : Vec2{1, 1} * kMissingImagePixels * fit.scale;
         DrawPicture(image->sprite, fit.ToOutput(image->screenPosition), size, 0, false, false,
                     image->color);
     }
     if (!camera) return;
     for (Text* label : engine.scene().FindObjectsOfType<Text>()) {
-        const Vec2 anchor = fit.ToOutput(camera->WorldToScreenPoint(label->gameObject().transform().position()));
+        const Vec2 anchor =
+            fit.ToOutput(camera->WorldToScreenPoint(label->gameObject().transform().position()));
         const float height = textPixelHeight * fit.scale;
         renderer_.DrawText(label->text(), anchor - Vec2{0, height / 2}, height, label->color,
                            TextAlign::Center);

@@ -17,7 +17,8 @@ SdlOffscreenRenderer::SdlOffscreenRenderer(int width, int height) {
     SetCommonHints();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
     SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (!renderer) Log::Error(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
+    if (!renderer)
+        Log::Error(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
     Adopt(renderer);
 }
 

@@ -24,7 +24,9 @@ Uint8 Channel(float value) {
 
 SdlRenderer::SdlRenderer() : fontPath_(DefaultFontPath()) {}
 
-SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
+SdlRenderer::~SdlRenderer() {
+    DestroyRenderer();
+}
 
 void SdlRenderer::DestroyRenderer() {
     ReleaseTextCache();
@@ -93,7 +95,8 @@ void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
     if (!renderer_ || quad.texture < 0 || quad.texture >= static_cast<int>(textures_.size()))
         return;
     SDL_Texture* texture = textures_[quad.texture];
-    SDL_SetTextureColorMod(texture, Channel(quad.tint.r), Channel(quad.tint.g), Channel(quad.tint.b));
+    SDL_SetTextureColorMod(texture, Channel(quad.tint.r), Channel(quad.tint.g),
+                           Channel(quad.tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(quad.tint.a));
     const SDL_Rect source{quad.source.x, quad.source.y, quad.source.w, quad.source.h};
     const SDL_FRect target{quad.center.x - quad.size.x / 2, quad.center.y - quad.size.y / 2,
@@ -116,7 +119,8 @@ TTF_Font* SdlRenderer::FontFor(int pixelHeight) {
     if (!ttfStarted_) ttfStarted_ = TTF_Init() == 0;
     TTF_Font* font = ttfStarted_ ? TTF_OpenFont(fontPath_.c_str(), pixelHeight) : nullptr;
     if (!font) {
-        if (!fontFailureLogged_) Log::Error("Cannot open font " + fontPath_ + ": " + TTF_GetError());
+        if (!fontFailureLogged_)
+            Log::Error("Cannot open font " + fontPath_ + ": " + TTF_GetError());
         fontFailureLogged_ = true;
         return nullptr;
     }
@@ -183,9 +187,8 @@ void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {
     vertices[0] = {{center.x, center.y}, c, {0, 0}};
     for (int i = 0; i < kCircleSegments; ++i) {
         const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kCircleSegments;
-        vertices[i + 1] = {{center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)},
-                           c,
-                           {0, 0}};
+        vertices[i + 1] = {
+            {center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)}, c, {0, 0}};
         indices[3 * i] = 0;
         indices[3 * i + 1] = i + 1;
         indices[3 * i + 2] = (i + 1) % kCircleSegments + 1;

@@ -47,7 +47,8 @@ int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit
     }
     std::vector<fs::path> files;
     for (const auto& item : fs::recursive_directory_iterator(directory, error))
-        if (item.is_regular_file() && item.path().extension() == ".svg") files.push_back(item.path());
+        if (item.is_regular_file() && item.path().extension() == ".svg")
+            files.push_back(item.path());
     std::sort(files.begin(), files.end());  // the same packing on every machine
     for (const fs::path& file : files) {
         std::string name = fs::relative(file, directory).replace_extension().generic_string();

@@ -13,7 +13,8 @@ bool SurfaceToPixels(SDL_Surface* surface, PixelImage& out) {
     PixelImage image(converted->w, converted->h);
     SDL_LockSurface(converted);
     for (int row = 0; row < converted->h; ++row)
-        std::memcpy(&image.at(0, row), static_cast<const char*>(converted->pixels) + row * converted->pitch,
+        std::memcpy(&image.at(0, row),
+                    static_cast<const char*>(converted->pixels) + row * converted->pitch,
                     static_cast<std::size_t>(converted->w) * 4);
     SDL_UnlockSurface(converted);
     SDL_FreeSurface(converted);

@@ -18,7 +18,9 @@ Screenshot::Screenshot(int width, int height, std::string spriteDirectory)
 
 Screenshot::~Screenshot() = default;
 
-std::string Screenshot::DefaultSpriteDirectory() { return std::string(TAPTAIL_ASSETS_DIR) + "/sprites"; }
+std::string Screenshot::DefaultSpriteDirectory() {
+    return std::string(TAPTAIL_ASSETS_DIR) + "/sprites";
+}
 
 void Screenshot::Prepare(engine::Engine& engine) {
     renderer_ = std::make_unique<engine::SdlOffscreenRenderer>(width_, height_);

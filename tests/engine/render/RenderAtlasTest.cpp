@@ -26,9 +26,7 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
 
 TEST(RenderShelfPacker, PlacesRectanglesApartAndInsideTheStrip) {
     engine::ShelfPacker packer(64, 2);
-    const struct {
-        int w, h;
-    } sizes[] = {{30, 20}, {20, 20}, {40, 10}, {10, 10}, {60, 5}, {1, 1}};
+    const struct { int w, h; } sizes[] = {{30, 20}, {20, 20}, {40, 10}, {10, 10}, {60, 5}, {1, 1}};
     std::vector<PixelRect> placed;
     for (const auto& s : sizes) {
         auto rect = packer.Place(s.w, s.h);
@@ -53,9 +51,10 @@ TEST(RenderShelfPacker, RefusesWhatCannotFit) {
 class RenderAtlas : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("taptail_atlas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            fs::temp_directory_path() /
+            ("taptail_atlas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "Board");
     }
@@ -72,9 +71,8 @@ TEST_F(RenderAtlas, RasterisesSvgAtTheOutputScaleAndFindsItByPath) {
           R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20" viewBox="0 0 30 20">)"
           R"(<rect x="0" y="0" width="15" height="20" fill="#ff0000"/>)"
           R"(<rect x="15" y="0" width="15" height="20" fill="#0000ff"/></svg>)");
-    Write("dot.svg",
-          R"(<svg xmlns="http://www.w3.org/2000/svg" width="10px" height="10px">)"
-          R"(<circle cx="5" cy="5" r="5" fill="#00ff00"/></svg>)");
+    Write("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10px" height="10px">)"
+                     R"(<circle cx="5" cy="5" r="5" fill="#00ff00"/></svg>)");
     engine::SpriteAtlas atlas;
     ASSERT_EQ(atlas.LoadDirectory(dir_.string(), 200), 2);
 

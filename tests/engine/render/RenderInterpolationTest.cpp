@@ -34,7 +34,7 @@ TEST_F(RenderInterpolation, DrawsBetweenTheLastTwoStepsByTheFrameShare) {
         const float drawn = DrawnX();
         const float current = body_.transform().position().x;
         const float previous = current - 0.02f;  // one step back
-        if (frame == 0) continue;  // nothing to blend from yet
+        if (frame == 0) continue;                // nothing to blend from yet
         const float expected = previous + (current - previous) * engine_.fixedStepAlpha();
         EXPECT_NEAR(drawn, expected, 1e-4) << "frame " << frame;
     }

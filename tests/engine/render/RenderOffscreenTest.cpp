@@ -15,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::PixelImage;
 
-int Channel(std::uint32_t rgba, int shift) { return static_cast<int>((rgba >> shift) & 0xff); }
+int Channel(std::uint32_t rgba, int shift) {
+    return static_cast<int>((rgba >> shift) & 0xff);
+}
 
 int ChannelDistance(std::uint32_t a, std::uint32_t b) {
     int worst = 0;
@@ -101,7 +103,7 @@ TEST(RenderOffscreen, DrawsWithoutADisplayAtTheAskedSize) {
 TEST(RenderOffscreen, LettersboxesAWideOutput) {
     engine::SdlOffscreenRenderer renderer(240, 240);
     const PixelImage frame = DrawSmallBoard(renderer);
-    EXPECT_EQ(frame.at(2, 120), 0x000000ffu);   // left bar
+    EXPECT_EQ(frame.at(2, 120), 0x000000ffu);    // left bar
     EXPECT_EQ(frame.at(237, 120), 0x000000ffu);  // right bar
     EXPECT_LE(ChannelDistance(frame.at(120, 5), 0x339933ff), 8);
 }

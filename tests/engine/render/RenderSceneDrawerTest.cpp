@@ -40,7 +40,7 @@ TEST_F(RenderSceneDrawer, DrawsByLayerThenOrderThenCreation) {
     AddSprite(engine_, "snake1b", "snake", "Snake", 1);
     engine::SceneDrawer drawer(renderer_, atlas_);
     drawer.Draw(engine_);
-    const std::vector<std::string> expected = {"back", "board", "board", "snake",
+    const std::vector<std::string> expected = {"back",  "board", "board", "snake",
                                                "snake", "snake", "ui"};
     EXPECT_EQ(renderer_.SpriteLabels(), expected);
     EXPECT_EQ(renderer_.framesEnded(), 1);

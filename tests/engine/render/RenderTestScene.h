@@ -36,6 +36,8 @@ inline engine::SpriteRenderer& AddSprite(engine::Engine& e, const std::string& n
 }
 
 // A flat-coloured picture of w x h pixels, 0xRRGGBBAA.
-inline engine::PixelImage Solid(int w, int h, std::uint32_t rgba) { return {w, h, rgba}; }
+inline engine::PixelImage Solid(int w, int h, std::uint32_t rgba) {
+    return {w, h, rgba};
+}
 
 }  // namespace render_test
