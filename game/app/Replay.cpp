@@ -1,12 +1,15 @@
 #include "game/app/Replay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <regex>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/app/RunJournal.h"
+#include "game/app/Screenshot.h"
 #include "game/board/BoardFile.h"
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
@@ -49,7 +52,21 @@ std::optional<std::string> Replay::Validate(const Options& options) {
     if (!(options.maxSeconds > 0 && std::isfinite(options.maxSeconds)))
         return "--max-seconds must be above 0";
     if (!(options.linger >= 0 && std::isfinite(options.linger))) return "--linger must be 0 or more";
+    if (options.screenshot.empty() != options.screenshotTimes.empty())
+        return "--screenshot and --at go together";
+    for (double t : options.screenshotTimes)
+        if (!(t >= 0 && std::isfinite(t))) return "--at must be 0 or more";
     return std::nullopt;
+}
+
+std::filesystem::path Replay::ScreenshotPath(const Options& options, double time) {
+    if (options.screenshotTimes.size() <= 1) return options.screenshot;
+    std::ostringstream stamp;
+    stamp << time;
+    std::filesystem::path path = options.screenshot;
+    const std::string extension = path.extension().string();
+    path.replace_filename(path.stem().string() + "-" + stamp.str() + extension);
+    return path;
 }
 
 std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& error) {
@@ -77,6 +94,11 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
     bool fingerDown = false;
     std::optional<double> endAt;
     Outcome outcome;
+    std::vector<double> pictureTimes = options.screenshotTimes;
+    std::sort(pictureTimes.begin(), pictureTimes.end());
+    std::size_t nextPicture = 0;
+    std::optional<Screenshot> camera;
+    if (!pictureTimes.empty()) camera.emplace(LevelScene::kScreenWidth, LevelScene::kScreenHeight);
     while (true) {
         const double now = engine.time().time;
         engine::Input& input = engine.input();
@@ -92,11 +114,21 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         }
         engine.Tick(frame);
         journal.Observe(engine);
+        while (nextPicture < pictureTimes.size() && engine.time().time >= pictureTimes[nextPicture] - 1e-9) {
+            const auto path = ScreenshotPath(options, pictureTimes[nextPicture]);
+            if (!camera->Write(engine, path.string())) {
+                error = "cannot write the screenshot " + path.string();
+                return std::nullopt;
+            }
+            journal.Note(engine.time().time, "screenshot", {{"file", path.string()}});
+            ++nextPicture;
+        }
 
         const Common* common = Common::ShareInstance();
         const bool ended = common && (common->isMapCompleted || common->isGameOver);
         if (ended && !endAt) endAt = engine.time().time + options.linger;
-        if (endAt && engine.time().time >= *endAt - 1e-9) break;
+        const bool picturesLeft = nextPicture < pictureTimes.size();
+        if (endAt && engine.time().time >= *endAt - 1e-9 && !picturesLeft) break;
         if (engine.time().time >= options.maxSeconds - 1e-9) break;
     }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,9 @@ public:
         double fixedStep = 0.02;
         double maxSeconds = 300;
         double linger = 0;
+        // Pictures of the frames at these game times (seconds), drawn offscreen.
+        std::filesystem::path screenshot;
+        std::vector<double> screenshotTimes;
     };
 
     struct Outcome {
@@ -42,6 +46,9 @@ public:
 
     // Checks the options; on bad input returns a message.
     static std::optional<std::string> Validate(const Options& options);
+    // Where the picture at one of the screenshot times goes: the path itself
+    // for a single time, else the path with "-<time>" before its extension.
+    static std::filesystem::path ScreenshotPath(const Options& options, double time);
     // Runs the board; nothing when the board cannot be loaded (error says why).
     static std::optional<Outcome> Run(const Options& options, std::string& error);
 };

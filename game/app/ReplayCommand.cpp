@@ -17,6 +17,7 @@ struct ReplayArguments {
     int level = 0;
     std::string board;
     std::string taps;
+    std::string screenshot;
     Replay::Options options;
     bool log = false;
 };
@@ -25,6 +26,7 @@ int RunReplay(const ReplayArguments& args) {
     Replay::Options options = args.options;
     if (args.level != 0) options.level = args.level;
     options.board = args.board;
+    options.screenshot = args.screenshot;
     if (const auto problem = Replay::Validate(options)) {
         std::cerr << "taptail replay: " << *problem << '\n';
         return kBadInput;
@@ -69,6 +71,8 @@ void AddReplayCommand(CommandLine& commandLine) {
     command.add_option("--fixed-step", args->options.fixedStep, "Fixed physics step in seconds");
     command.add_option("--max-seconds", args->options.maxSeconds, "Stop after this much game time");
     command.add_option("--linger", args->options.linger, "Keep running this long after the end");
+    command.add_option("--screenshot", args->screenshot, "Write the frame at each --at time as PNG");
+    command.add_option("--at", args->options.screenshotTimes, "Game time of a screenshot (repeatable)");
     command.add_flag("--log", args->log, "Print the engine's log lines on stderr");
 }
 

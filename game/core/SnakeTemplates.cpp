@@ -20,23 +20,39 @@ namespace {
 
 // A moving piece: clock, body, trigger and segment behaviour, with its
 // sprite on the first child as the re-skinning expects.
-void BuildPiece(engine::GameObject& piece, const std::string& sprite, engine::Vec2 trigger) {
+// Drawn sizes, a little over one spacing so the pieces read as one body.
+constexpr engine::Vec2 kBodyLook{0.34f, 0.34f};
+constexpr engine::Vec2 kHeadLook{0.38f, 0.38f};
+// The head draws over its body, the tongue and indicator over the head.
+constexpr int kBodyOrder = 0, kTongueOrder = 1, kHeadOrder = 2, kIndicatorOrder = 3;
+
+engine::SpriteRenderer& AddLook(engine::GameObject& object, const std::string& sprite,
+                                engine::Vec2 size, int order) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprite;
+    renderer.sortingLayerName = "Snake";
+    renderer.size = size;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+void BuildPiece(engine::GameObject& piece, const std::string& sprite, engine::Vec2 trigger,
+                engine::Vec2 look, int order) {
     piece.AddComponent<engine::LocalClock>(GameClocks::Snake);
     piece.AddComponent<engine::Rigidbody2D>();
     piece.AddComponent<engine::BoxCollider2D>(trigger);
     piece.AddComponent<taptail::SnakeSegment>();
 
-    engine::GameObject& look = piece.scene().CreateObject("Sprite", &piece);
-    auto& renderer = look.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.sortingLayerName = "Snake";
-    look.AddComponent<ReSkinAnimation>();
+    engine::GameObject& drawing = piece.scene().CreateObject("Sprite", &piece);
+    AddLook(drawing, sprite, look, order);
+    drawing.AddComponent<ReSkinAnimation>();
 }
 
 void BuildBodySegment(engine::GameObject& segment) {
     segment.SetTag(Settings::SnakeTail);
     BuildPiece(segment, "than",
-               {SnakeTemplates::kSegmentTriggerWidth, Settings::SnakeComponentSpace});
+               {SnakeTemplates::kSegmentTriggerWidth, Settings::SnakeComponentSpace}, kBodyLook,
+               kBodyOrder);
 }
 
 }  // namespace
@@ -53,13 +69,15 @@ engine::Prefab SnakeTemplates::SnakeHolder() {
                 engine::GameObject& head = scene.CreateObject(Settings::SnakeHead, &holder);
                 head.SetTag(Settings::SnakeHead);
                 BuildPiece(head, "dau",
-                           {SnakeTemplates::kHeadTriggerSize, SnakeTemplates::kHeadTriggerSize});
+                           {SnakeTemplates::kHeadTriggerSize, SnakeTemplates::kHeadTriggerSize},
+                           kHeadLook, kHeadOrder);
                 head.AddComponent<engine::Animator>();
                 auto& snake = head.AddComponent<MySnake>();
                 head.AddComponent<InputController>();
 
                 engine::GameObject& tongue = scene.CreateObject("Toungle", &head);
-                tongue.AddComponent<engine::SpriteRenderer>().sprite = "luoi";
+                tongue.transform().SetLocalPosition({0, 0.2f, 0});
+                AddLook(tongue, "luoi", {0.12f, 0.16f}, kTongueOrder);
                 tongue.AddComponent<ReSkinAnimation>();
 
                 engine::GameObject& helmet = scene.CreateObject("Helmet", &head);
@@ -70,7 +88,8 @@ engine::Prefab SnakeTemplates::SnakeHolder() {
 
                 engine::GameObject& direction = scene.CreateObject("Direction", &head);
                 direction.AddComponent<engine::Animator>();
-                direction.AddComponent<engine::SpriteRenderer>().sprite = "direction";
+                direction.transform().SetLocalPosition({0, 0.4f, 0});
+                AddLook(direction, "direction", {0.3f, 0.3f}, kIndicatorOrder);
                 direction.SetActive(false);
                 snake.snakeDirection = &direction;
                 snake.snakeSegmentPref = SnakeTemplates::SnakeSegment();

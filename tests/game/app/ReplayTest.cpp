@@ -117,5 +117,24 @@ TEST_F(ReplayTest, AnUnknownClassIsNamedWithItsObject) {
     EXPECT_NE(error.find("Teapot"), std::string::npos) << error;
 }
 
+TEST_F(ReplayTest, ScreenshotsAreWrittenAtTheirGameTimes) {
+    Replay::Options options;
+    options.board = Write(testing::MinimalBoard(), "Level3.tmj");
+    options.taps.taps = {{0.5, std::nullopt, 1}};
+    options.maxSeconds = 5;
+    options.screenshot = directory_ / "frame.png";
+    options.screenshotTimes = {2.5, 1};
+    engine::LogCapture quiet;
+    std::string error;
+    ASSERT_TRUE(Replay::Run(options, error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(directory_ / "frame-1.png"));
+    EXPECT_TRUE(std::filesystem::exists(directory_ / "frame-2.5.png"));
+
+    options.screenshotTimes = {2};
+    EXPECT_EQ(Replay::ScreenshotPath(options, 2), directory_ / "frame.png");
+    options.screenshot.clear();
+    EXPECT_TRUE(Replay::Validate(options).has_value());  // --at without --screenshot
+}
+
 }  // namespace
 }  // namespace taptail
