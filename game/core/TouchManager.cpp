@@ -23,6 +23,9 @@ void TouchManager::AddEventListener(ITouchEventListener& listener, int priority)
 }
 
 void TouchManager::RemoveEventListener(const ITouchEventListener& listener) {
+    // Entries of listeners that died without removing themselves go first:
+    // a new listener may live at a dead one's address.
+    std::erase_if(_listeners, [](const Entry& entry) { return !entry.alive(); });
     for (auto it = _listeners.begin(); it != _listeners.end(); ++it) {
         if (it->listener == &listener) {
             _listeners.erase(it);
