@@ -26,17 +26,20 @@ float BoardMath::SmoothStep(float from, float to, float t) {
 
 Vec3 BoardMath::Slerp(Vec3 a, Vec3 b, float t) {
     t = Clamp01(t);
+    if (t >= 1) return b;
     const float lengthA = a.Length();
     const float lengthB = b.Length();
     if (lengthA < 1e-6f || lengthB < 1e-6f) return Vec3::Lerp(a, b, t);
     const Vec3 ua = a / lengthA;
     const Vec3 ub = b / lengthB;
     const float dot = std::clamp(ua.x * ub.x + ua.y * ub.y + ua.z * ub.z, -1.0f, 1.0f);
+    // Nearly parallel: float acos cannot resolve angles this small, and
+    // keeping a's direction would never reach b.
+    if (dot > 0.9999995f) return Vec3::Lerp(a, b, t);
     const float theta = std::acos(dot);
     const float length = lengthA + (lengthB - lengthA) * t;
-    if (theta < 1e-5f) return ua * length;
     Vec3 direction;
-    if (std::numbers::pi_v<float> - theta < 1e-5f) {
+    if (dot < -0.9999995f) {
         // Opposite directions: any perpendicular will do; stay on the board plane.
         Vec3 perpendicular = (std::fabs(ua.x) > 1e-6f || std::fabs(ua.y) > 1e-6f)
                                  ? Vec3{-ua.y, ua.x, 0} / std::hypot(ua.x, ua.y)
