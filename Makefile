@@ -2,7 +2,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run demo test bench clean
 
 deps:
 	./scripts/install-deps
@@ -14,6 +14,9 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
+	./$(BUILD_DIR)/taptail play
+
+demo: build
 	./$(BUILD_DIR)/taptail demo
 
 test: build

@@ -1,6 +1,7 @@
 #include "game/app/CommandLine.h"
 
 #include "game/app/DemoCommand.h"
+#include "game/app/PlayCommand.h"
 #include "game/app/ProfileCommand.h"
 #include "game/app/ReplayCommand.h"
 #include "game/app/ValidateCommand.h"
@@ -36,6 +37,7 @@ int CommandLine::Run(int argc, char** argv) {
 int RunCommandLine(int argc, char** argv) {
     CommandLine commandLine;
     AddDemoCommand(commandLine);
+    AddPlayCommand(commandLine);
     AddProfileCommand(commandLine);
     AddReplayCommand(commandLine);
     AddValidateCommand(commandLine);

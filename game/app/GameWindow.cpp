@@ -1,0 +1,130 @@
+#include "game/app/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/render/SdlWindowRenderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "game/app/Letterbox.h"
+#include "game/app/Screenshot.h"
+#include "game/app/SkinSprites.h"
+
+namespace taptail {
+namespace {
+
+// SDL falls back to drivers that draw nowhere when there is no display;
+// they open a window only when asked for by name (smoke tests do).
+bool DrawsNowhere(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+// Room left for the desktop's panels and the window's frame.
+constexpr float kDisplayShare = 0.9f;
+
+engine::Vec2 ScreenOf(const engine::Camera* camera) {
+    if (!camera) return {540, 960};
+    return {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())};
+}
+
+}  // namespace
+
+GameWindow::GameWindow() = default;
+
+GameWindow::~GameWindow() {
+    // The drawer and atlas go before the renderer, the renderer before video.
+    drawer_.reset();
+    atlas_.reset();
+    renderer_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        engine::Log::Error(std::string("Cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (DrawsNowhere(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+        engine::Log::Error("No display to open a window on");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+        height > usable.h * kDisplayShare) {
+        const float shrink = usable.h * kDisplayShare / height;
+        width = std::max(1, static_cast<int>(width * shrink));
+        height = std::max(1, static_cast<int>(height * shrink));
+    }
+    // The window owns video from here on: its destructor stops it.
+    std::unique_ptr<GameWindow> window(new GameWindow());
+    window->renderer_ = std::make_unique<engine::SdlWindowRenderer>(title, width, height);
+    if (!window->renderer_->isReady()) return nullptr;
+    return window;
+}
+
+void GameWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(renderer_->window(), title.c_str());
+}
+
+engine::Vec2 GameWindow::windowSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(renderer_->window(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+engine::Vec2 GameWindow::drawableSize() const {
+    return {static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height())};
+}
+
+float GameWindow::DisplayScale(engine::Vec2 screen) const {
+    engine::Vec2 largest = drawableSize();
+    SDL_Rect display;
+    const int index = SDL_GetWindowDisplayIndex(renderer_->window());
+    if (index >= 0 && SDL_GetDisplayBounds(index, &display) == 0) {
+        const engine::Vec2 window = windowSize();
+        const float density = window.x > 0 ? drawableSize().x / window.x : 1;
+        largest.x = std::max(largest.x, display.w * density);
+        largest.y = std::max(largest.y, display.h * density);
+    }
+    return Letterbox::Fit(screen, largest).scale();
+}
+
+void GameWindow::Prepare(engine::Engine& engine) {
+    const engine::Camera* camera = engine.mainCamera();
+    float pixelsPerUnit = engine::SpriteAtlas::kAuthoredPixelsPerUnit;
+    if (camera) pixelsPerUnit = camera->pixelHeight() / (2 * camera->orthographicSize());
+    atlas_ = std::make_unique<engine::SpriteAtlas>();
+    atlas_->LoadDirectory(Screenshot::DefaultSpriteDirectory(),
+                          pixelsPerUnit * DisplayScale(ScreenOf(camera)));
+    drawer_ = std::make_unique<engine::SceneDrawer>(*renderer_, *atlas_);
+    drawer_->SetSpriteResolver(SkinSpriteName);
+}
+
+void GameWindow::Draw(engine::Engine& engine) {
+    if (!drawer_) Prepare(engine);
+    drawer_->Draw(engine);
+}
+
+void GameWindow::ToggleFullscreen() {
+    renderer_->ToggleFullscreen();
+}
+
+bool GameWindow::SaveScreenshot(engine::Engine& engine, const std::string& path) {
+    renderer_->CaptureNextFrame();
+    Draw(engine);
+    engine::PixelImage frame;
+    if (!renderer_->ReadPixels(frame)) {
+        engine::Log::Error("Cannot read the window's frame for " + path);
+        return false;
+    }
+    return engine::SavePng(frame, path);
+}
+
+}  // namespace taptail

@@ -1,0 +1,202 @@
+#include "game/app/PlayCommand.h"
+
+#include <SDL_events.h>
+#include <SDL_timer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "engine/audio/SdlMixerAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "game/app/CommandLine.h"
+#include "game/app/FocusPause.h"
+#include "game/app/GameWindow.h"
+#include "game/app/LevelEndPrompt.h"
+#include "game/app/PlayLevels.h"
+#include "game/app/WindowInput.h"
+#include "game/board/LevelFiles.h"
+#include "game/board/LevelScene.h"
+#include "game/progress/DataDirectory.h"
+#include "game/progress/MapManager.h"
+#include "game/progress/UserData.h"
+
+namespace taptail {
+namespace {
+
+constexpr int kNoDisplay = 1;
+constexpr int kBadInput = 2;
+// A stalled frame (a dragged window, a breakpoint) runs as this long.
+constexpr double kLongestFrame = 0.25;
+// Without vsync the loop would spin; no display needs more frames than this.
+constexpr double kShortestFrame = 1.0 / 200;
+
+const char* const kNoDisplayMessage =
+    "No display: taptail play needs a window; try `taptail demo` or "
+    "`taptail replay --level N --taps FILE`";
+
+std::vector<int> ShippedNumbers() {
+    std::vector<int> numbers;
+    for (const LevelFiles::Level& level : LevelFiles::ShippedLevels())
+        numbers.push_back(level.number);
+    return numbers;
+}
+
+std::string ScreenshotPath() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::ostringstream stem;
+    stem << "screenshot-" << std::put_time(&local, "%Y%m%d-%H%M%S");
+    const std::filesystem::path directory = DataDirectory::Path();
+    std::filesystem::path path = directory / (stem.str() + ".png");
+    for (int copy = 2; std::filesystem::exists(path); ++copy)
+        path = directory / (stem.str() + "-" + std::to_string(copy) + ".png");
+    return path.string();
+}
+
+// The game in its window, one level after another.
+class PlaySession {
+  public:
+    PlaySession(GameWindow& window, std::vector<int> shipped)
+        : window_(window), shipped_(std::move(shipped)), input_(engine_.input()) {
+        // Channels belong to the device they were made on: install it first.
+        if (auto device = engine::SdlMixerAudioDevice::Open())
+            engine_.SetAudioDevice(std::move(device));
+        LevelScene::RegisterShipped(engine_);
+    }
+
+    void Load(int level) {
+        level_ = level;
+        // The level start popup sets the level being played; the window opens boards directly.
+        if (MapManager* maps = MapManager::Instance()) maps->currentLevelPlayed = level;
+        engine_.LoadScene(LevelScene::SceneName(level));
+        window_.SetTitle("Taptail - Level " + std::to_string(level));
+    }
+
+    // Runs until the window closes or the frame limit is reached.
+    void Run(long long frameLimit) {
+        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        for (long long frame = 0; frameLimit <= 0 || frame < frameLimit; ++frame) {
+            if (!HandleEvents()) return;
+            Uint64 now = SDL_GetPerformanceCounter();
+            double seconds = (now - last) / ticksPerSecond;
+            if (seconds < kShortestFrame) {
+                SDL_Delay(static_cast<Uint32>((kShortestFrame - seconds) * 1000));
+                now = SDL_GetPerformanceCounter();
+                seconds = (now - last) / ticksPerSecond;
+            }
+            last = now;
+            engine_.Tick(std::min(seconds, kLongestFrame));
+            if (const auto ending = prompt_.Update(engine_))
+                Load(PlayLevels::After(level_, *ending == LevelEndPrompt::Ending::Completed,
+                                       shipped_));
+            window_.Draw(engine_);
+            if (screenshotWanted_) SaveScreenshot(ScreenshotPath());
+        }
+    }
+
+    void SaveScreenshot(const std::string& path) {
+        screenshotWanted_ = false;
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        if (window_.SaveScreenshot(engine_, path))
+            std::cout << "Screenshot saved: " << path << '\n';
+    }
+
+  private:
+    // False once the window is to close.
+    bool HandleEvents() {
+        const engine::Camera* camera = engine_.mainCamera();
+        const engine::Vec2 screen =
+            camera ? engine::Vec2{static_cast<float>(camera->pixelWidth()),
+                                  static_cast<float>(camera->pixelHeight())}
+                   : engine::Vec2{LevelScene::kScreenWidth, LevelScene::kScreenHeight};
+        input_.SetGeometry(window_.windowSize(), window_.drawableSize(), screen);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (input_.Handle(event)) {
+                case WindowCommand::Quit:
+                    return false;
+                case WindowCommand::ToggleFullscreen:
+                    window_.ToggleFullscreen();
+                    break;
+                case WindowCommand::SaveScreenshot:
+                    screenshotWanted_ = true;
+                    break;
+                case WindowCommand::FocusLost:
+                    focus_.OnFocusLost(engine_);
+                    break;
+                case WindowCommand::FocusGained:
+                    focus_.OnFocusGained(engine_);
+                    break;
+                case WindowCommand::None:
+                    break;
+            }
+        }
+        return true;
+    }
+
+    GameWindow& window_;
+    std::vector<int> shipped_;
+    engine::Engine engine_;
+    WindowInput input_;
+    FocusPause focus_;
+    LevelEndPrompt prompt_;
+    int level_ = 0;
+    bool screenshotWanted_ = false;
+};
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+    if (options.frames < 0) {
+        std::cerr << "taptail play: --frames must be 0 or more\n";
+        return kBadInput;
+    }
+    const std::vector<int> shipped = ShippedNumbers();
+    const auto level =
+        PlayLevels::Start(options.level, UserData::Instance().HightestLevel(), shipped);
+    if (!level) {
+        if (shipped.empty())
+            std::cerr << "taptail play: no boards in " << LevelFiles::LevelsDirectory() << '\n';
+        else
+            std::cerr << "taptail play: there is no Level" << *options.level << "; the boards are "
+                      << shipped.front() << " to " << shipped.back() << '\n';
+        return kBadInput;
+    }
+    std::unique_ptr<GameWindow> window =
+        GameWindow::Open("Taptail", LevelScene::kScreenWidth, LevelScene::kScreenHeight);
+    if (!window) {
+        std::cerr << kNoDisplayMessage << '\n';
+        return kNoDisplay;
+    }
+    PlaySession session(*window, shipped);
+    session.Load(*level);
+    session.Run(options.frames);
+    if (!options.screenshot.empty()) session.SaveScreenshot(options.screenshot);
+    return 0;
+}
+
+void AddPlayCommand(CommandLine& commandLine) {
+    auto options = std::make_shared<PlayOptions>();
+    CLI::App& command = commandLine.AddCommand(
+        "play", "Play the boards in a window (F11 full screen, F12 screenshot, Escape back)",
+        [options] { return RunPlay(*options); });
+    command.add_option("--level", options->level,
+                       "A shipped board: Level<N> (default: the highest open level)");
+    command.add_option("--frames", options->frames, "Quit after this many frames (0: when closed)");
+    command.add_option("--screenshot", options->screenshot,
+                       "Save the last frame as PNG on quitting");
+}
+
+}  // namespace taptail

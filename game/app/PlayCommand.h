@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace taptail {
+
+class CommandLine;
+
+// "taptail play": a shipped board in a window, played with the mouse,
+// touches or the keyboard, with sound when there is an output for it.
+struct PlayOptions {
+    std::optional<int> level;  // default: the highest open level
+    long long frames = 0;      // quit after this many frames; 0 runs until closed
+    std::string screenshot;    // a PNG of the last frame, written on quitting
+};
+
+void AddPlayCommand(CommandLine& commandLine);
+// The exit code: 0 when the window was closed, 1 without a display, 2 on bad input.
+int RunPlay(const PlayOptions& options);
+
+}  // namespace taptail
