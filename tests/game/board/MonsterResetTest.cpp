@@ -59,8 +59,9 @@ class MonsterResetTest : public MonsterTest {
         for (std::size_t i = 0; i < now.size(); ++i) {
             ExpectNear(now[i].position, starts_[i].position, kTolerance,
                        std::string(names[i]) + " " + when);
-            if (i < 2)  // the course monsters keep the heading they had
+            if (i < 2) {  // the course monsters keep the heading they had
                 EXPECT_NEAR(now[i].rotation, starts_[i].rotation, kTolerance) << names[i];
+            }
         }
     }
 

@@ -67,8 +67,9 @@ TEST_F(PortalTeleportTest, AFivePieceSnakeThreadsThroughThePairOfItsGroup) {
         EXPECT_NEAR(engine::NormalizeDegrees(pieces[i]->transform().rotationZ()),
                     Settings::Direction::Right, kTolerance);
         EXPECT_NEAR(at.y, -1.5f, kSpacingTolerance);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(at.x, pieces[i - 1]->transform().position().x - 0.3f, kSpacingTolerance);
+        }
     }
     EXPECT_GT(tailPiece().transform().position().x, 0.9f) << "every piece came out of B";
 }
