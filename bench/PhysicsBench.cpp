@@ -28,7 +28,7 @@ b2Body* AddSensor(b2World& world, b2BodyType type, b2Vec2 at, float width, float
 }
 
 class CountingListener final : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact*) override { ++events; }
     void EndContact(b2Contact*) override { ++events; }
     long long events = 0;

@@ -49,7 +49,9 @@ Engine::~Engine() {
     if (CurrentEngine() == this) CurrentEngine() = previousCurrent_;
 }
 
-Engine* Engine::Current() { return CurrentEngine(); }
+Engine* Engine::Current() {
+    return CurrentEngine();
+}
 
 void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     if (!device) {
@@ -138,7 +140,9 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     sceneBuilders_[name] = std::move(builder);
 }
 
-bool Engine::HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return sceneBuilders_.count(name) != 0;
+}
 
 void Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {

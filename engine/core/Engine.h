@@ -45,7 +45,7 @@ struct EngineConfig {
 //   8. a requested scene load, if any.
 // Drawing, when there is a window, follows the frame.
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -98,7 +98,7 @@ public:
     int OnSceneLoaded(std::function<void(const std::string&)> listener);
     void RemoveSceneLoadedListener(int id);
 
-private:
+  private:
     void DoLoadScene(const std::string& name);
     void DispatchTriggerEvents();
 

@@ -9,7 +9,7 @@ namespace engine {
 // still refer to it. References are held as Ref<T>, which turns null once
 // the object is gone instead of dangling.
 class Object {
-public:
+  public:
     Object() = default;
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -17,15 +17,15 @@ public:
 
     std::weak_ptr<const bool> LifeToken() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: a null reference reads naturally
+    Ref(std::nullptr_t) {}           // NOLINT: a null reference reads naturally
     Ref(T* object) : ptr_(object) {  // NOLINT: implicit like a pointer
         if (object) life_ = object->LifeToken();
     }
@@ -42,7 +42,7 @@ public:
     bool operator==(const T* o) const { return Get() == o; }
     void Reset() { *this = Ref(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const bool> life_;
 };

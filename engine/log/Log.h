@@ -18,7 +18,7 @@ struct LogLine {
 // The engine's log: plain lines and error lines. Lines go to stderr unless a
 // sink is installed; tests install a LogCapture to assert on exact lines.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Info(std::string_view text);
@@ -32,7 +32,7 @@ public:
 
 // Collects every line written while it lives and restores the previous sink.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -43,7 +43,7 @@ public:
     bool ContainsError(std::string_view text) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     Log::Sink previous_;
 };

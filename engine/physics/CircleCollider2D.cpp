@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-bool ValidRadius(float radius) { return std::isfinite(radius) && radius >= 0; }
+bool ValidRadius(float radius) {
+    return std::isfinite(radius) && radius >= 0;
+}
 
 }  // namespace
 

@@ -16,7 +16,9 @@
 namespace engine {
 namespace {
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Writes the shape into a Box2D shape of its kind; used both to build a
 // fixture and to edit one in place, which keeps its contacts (no spurious
@@ -76,7 +78,9 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
     return takesPart() && ShapeIn(ShapeFrame(transform())).Contains(world);
 }
 
-Bounds2D Collider2D::bounds() const { return ShapeIn(ShapeFrame(transform())).Bounds(); }
+Bounds2D Collider2D::bounds() const {
+    return ShapeIn(ShapeFrame(transform())).Bounds();
+}
 
 void Collider2D::OnAttached() {
     world_ = &engine().physics();

@@ -25,7 +25,7 @@ class ShapeFrame;
 // enabled); when it stops being live, is disabled or destroyed, its touching
 // overlaps end at once and their exits are queued.
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     // Where the shape sits, in the object's local units.
@@ -50,7 +50,7 @@ public:
     // Creation order, which orders query results.
     unsigned long long serial() const { return serial_; }
 
-protected:
+  protected:
     explicit Collider2D(Vec2 offset = {});
 
     // The collider's geometry in the given frame, from its own settings.
@@ -66,7 +66,7 @@ protected:
     void OnDeactivated() override;
     void OnDetached() override;
 
-private:
+  private:
     friend class PhysicsBody;
     friend class PhysicsWorld;
 

@@ -22,7 +22,9 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
     return type == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
 }
 
-bool Finite(Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(Vec3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 }  // namespace
 
@@ -78,7 +80,9 @@ void PhysicsBody::SetVelocity(Vec2 velocity) {
     body_->SetLinearVelocity({velocity.x, velocity.y});
 }
 
-void PhysicsBody::Attach(Collider2D& collider) { colliders_.push_back(&collider); }
+void PhysicsBody::Attach(Collider2D& collider) {
+    colliders_.push_back(&collider);
+}
 
 void PhysicsBody::Detach(Collider2D& collider) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider),

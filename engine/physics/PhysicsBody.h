@@ -17,7 +17,7 @@ class Transform;
 // setting their transforms; before a step the body follows any such edit,
 // and after it a moving body writes its new position back.
 class PhysicsBody {
-public:
+  public:
     PhysicsBody(PhysicsWorld& world, Transform& transform, RigidbodyType2D type, bool enabled);
     // Takes the attached colliders' fixtures with it (their touching
     // contacts end, which queues trigger exits).
@@ -48,7 +48,7 @@ public:
     // keeping the rotation the code set.
     void PushToTransform();
 
-private:
+  private:
     PhysicsWorld& world_;
     Transform& transform_;
     b2Body* body_ = nullptr;

@@ -24,13 +24,13 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 // Runs inside Box2D's step and fixture removal: it only records, so that no
 // game code runs and nothing edits the world while Box2D is iterating.
 class TriggerQueue final : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact* contact) override { Queue(*contact, true); }
     void EndContact(b2Contact* contact) override { Queue(*contact, false); }
 
     std::vector<TriggerEvent> Take() { return std::exchange(events_, {}); }
 
-private:
+  private:
     void Queue(b2Contact& contact, bool enter) {
         events_.push_back(
             {ColliderOf(contact.GetFixtureA()), ColliderOf(contact.GetFixtureB()), enter});
@@ -40,7 +40,7 @@ private:
 };
 
 class FixtureCollector final : public b2QueryCallback {
-public:
+  public:
     bool ReportFixture(b2Fixture* fixture) override {
         found.push_back(fixture);
         return true;
@@ -68,15 +68,25 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-b2World& PhysicsWorld::box2d() { return impl_->world; }
+b2World& PhysicsWorld::box2d() {
+    return impl_->world;
+}
 
-void PhysicsWorld::Register(PhysicsBody& body) { impl_->bodies.push_back(&body); }
+void PhysicsWorld::Register(PhysicsBody& body) {
+    impl_->bodies.push_back(&body);
+}
 
-void PhysicsWorld::Unregister(PhysicsBody& body) { std::erase(impl_->bodies, &body); }
+void PhysicsWorld::Unregister(PhysicsBody& body) {
+    std::erase(impl_->bodies, &body);
+}
 
-void PhysicsWorld::Register(Collider2D& collider) { impl_->colliders.push_back(&collider); }
+void PhysicsWorld::Register(Collider2D& collider) {
+    impl_->colliders.push_back(&collider);
+}
 
-void PhysicsWorld::Unregister(Collider2D& collider) { std::erase(impl_->colliders, &collider); }
+void PhysicsWorld::Unregister(Collider2D& collider) {
+    std::erase(impl_->colliders, &collider);
+}
 
 void PhysicsWorld::RigidbodyAdded(const GameObject& object) {
     for (Collider2D* collider : impl_->colliders) {
@@ -105,7 +115,9 @@ void PhysicsWorld::Step(float dt) {
     for (PhysicsBody* body : impl_->bodies) body->PushToTransform();
 }
 
-std::vector<TriggerEvent> PhysicsWorld::TakeTriggerEvents() { return impl_->triggers.Take(); }
+std::vector<TriggerEvent> PhysicsWorld::TakeTriggerEvents() {
+    return impl_->triggers.Take();
+}
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius) {
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) ||

@@ -31,7 +31,7 @@ struct TriggerEvent {
 // stopped taking part are queued at once. Box2D callbacks only queue events;
 // game code hears of them through TakeTriggerEvents.
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -48,7 +48,7 @@ public:
     // queries do this themselves.
     void SyncTransforms();
 
-private:
+  private:
     friend class Collider2D;
     friend class PhysicsBody;
     friend class Rigidbody2D;

@@ -15,7 +15,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (body_) body_->SetType(type);
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? body_->velocity() : Vec2{}; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? body_->velocity() : Vec2{};
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     if (body_) body_->SetVelocity(velocity);
@@ -35,6 +37,8 @@ void Rigidbody2D::OnDeactivated() {
     if (body_) body_->SetEnabled(false);
 }
 
-void Rigidbody2D::OnDetached() { body_.reset(); }
+void Rigidbody2D::OnDetached() {
+    body_.reset();
+}
 
 }  // namespace engine

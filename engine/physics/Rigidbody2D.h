@@ -17,7 +17,7 @@ class PhysicsBody;
 // the transform moves the body before the next one. There is no gravity and
 // no collision response, and the rotation is whatever code sets.
 class Rigidbody2D : public Component {
-public:
+  public:
     explicit Rigidbody2D(RigidbodyType2D type = RigidbodyType2D::Dynamic);
     ~Rigidbody2D() override;
 
@@ -27,13 +27,13 @@ public:
     Vec2 velocity() const;
     void SetVelocity(Vec2 velocity);
 
-protected:
+  protected:
     void OnAttached() override;
     void OnActivated() override;
     void OnDeactivated() override;
     void OnDetached() override;
 
-private:
+  private:
     friend class Collider2D;
     // Null once the component is detached.
     PhysicsBody* physicsBody() const { return body_.get(); }

@@ -10,7 +10,7 @@ class Transform;
 // frame of the body that carries it (Box2D bodies have a position and an
 // angle but no scale), or the world when there is no body.
 class ShapeFrame {
-public:
+  public:
     // The collider's placement seen from the body's object.
     ShapeFrame(const Transform& collider, const Transform& body);
     // The collider's placement in the world.
@@ -22,7 +22,7 @@ public:
     // The collider object's lossy scale, which sizes its shape.
     Vec2 scale() const { return scale_; }
 
-private:
+  private:
     const Transform& collider_;
     const Transform* body_;
     float angleDegrees_;

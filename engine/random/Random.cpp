@@ -4,8 +4,8 @@ namespace engine {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint64_t span = static_cast<std::uint64_t>(
-        static_cast<std::int64_t>(maxExclusive) - static_cast<std::int64_t>(minInclusive));
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
+                                                          static_cast<std::int64_t>(minInclusive));
     // Rejection keeps the draw unbiased.
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
     std::uint64_t draw;

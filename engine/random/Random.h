@@ -9,7 +9,7 @@ namespace engine {
 // are drawn with our own arithmetic, not the standard distributions, whose
 // results differ between standard libraries: a seed replays everywhere.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
 
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
@@ -19,7 +19,7 @@ public:
     float Range(float minInclusive, float maxInclusive);
     float Value01();
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -19,18 +19,20 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this), {}}; }
+Routine::Awaiter Routine::operator co_await() && {
+    return Awaiter{std::move(*this), {}};
+}
 
 namespace {
 
 // Waits for another routine to finish.
 class WaitForRoutine final : public Wait {
-public:
+  public:
     WaitForRoutine(RoutineScheduler& scheduler, RoutineHandle handle)
         : scheduler_(scheduler), handle_(handle) {}
     bool Done(Engine&) override { return !scheduler_.IsRunning(handle_); }
 
-private:
+  private:
     RoutineScheduler& scheduler_;
     RoutineHandle handle_;
 };
@@ -44,15 +46,23 @@ void Routine::Awaiter::await_suspend(Routine::Handle parent) {
     promise.freshWait = true;
 }
 
-void WaitForSeconds::Begin(Engine& engine) { end_ = engine.time().time + seconds_; }
-bool WaitForSeconds::Done(Engine& engine) { return engine.time().time >= end_; }
+void WaitForSeconds::Begin(Engine& engine) {
+    end_ = engine.time().time + seconds_;
+}
+bool WaitForSeconds::Done(Engine& engine) {
+    return engine.time().time >= end_;
+}
 
 void WaitForSecondsRealtime::Begin(Engine& engine) {
     end_ = engine.time().unscaledTime + seconds_;
 }
-bool WaitForSecondsRealtime::Done(Engine& engine) { return engine.time().unscaledTime >= end_; }
+bool WaitForSecondsRealtime::Done(Engine& engine) {
+    return engine.time().unscaledTime >= end_;
+}
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
     Routine::Handle handle = routine.Release();

@@ -18,7 +18,7 @@ class RoutineScheduler;
 // What a suspended routine waits for. The scheduler asks Done once per frame,
 // after the updates, starting with the frame after the wait began.
 class Wait {
-public:
+  public:
     virtual ~Wait() = default;
     // Called when the routine suspends on this wait.
     virtual void Begin(Engine&) {}
@@ -30,7 +30,7 @@ public:
 // wait and then resumes in the routine phase of later frames. It stops with
 // its owner's object (destroyed or deactivated) or through its handle.
 class Routine {
-public:
+  public:
     struct promise_type {
         std::unique_ptr<Wait> wait;
         bool freshWait = false;  // set when suspending; the scheduler begins the wait
@@ -68,7 +68,7 @@ public:
     struct Awaiter;
     Awaiter operator co_await() &&;
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -83,7 +83,7 @@ struct RoutineHandle {
 // a moved copy of the wait until it is done.
 template <class Derived>
 class Awaitable : public Wait {
-public:
+  public:
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
@@ -91,46 +91,46 @@ public:
 
 // Resumes on the next frame.
 class NextFrame final : public Awaitable<NextFrame> {
-public:
+  public:
     bool Done(Engine&) override { return true; }
 };
 
 // Seconds of scaled game time.
 class WaitForSeconds final : public Awaitable<WaitForSeconds> {
-public:
+  public:
     explicit WaitForSeconds(float seconds) : seconds_(seconds) {}
     void Begin(Engine& engine) override;
     bool Done(Engine& engine) override;
 
-private:
+  private:
     float seconds_;
     double end_ = 0;
 };
 
 // Seconds of unscaled time: not slowed by the engine's time scale.
 class WaitForSecondsRealtime final : public Awaitable<WaitForSecondsRealtime> {
-public:
+  public:
     explicit WaitForSecondsRealtime(float seconds) : seconds_(seconds) {}
     void Begin(Engine& engine) override;
     bool Done(Engine& engine) override;
 
-private:
+  private:
     float seconds_;
     double end_ = 0;
 };
 
 // Checked once per frame until the condition holds.
 class WaitUntil final : public Awaitable<WaitUntil> {
-public:
+  public:
     explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
     bool Done(Engine&) override { return condition_(); }
 
-private:
+  private:
     std::function<bool()> condition_;
 };
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -148,7 +148,7 @@ public:
     void Tick();
     void StopEverything();
 
-private:
+  private:
     struct Entry {
         unsigned long long id;
         Routine::Handle handle;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Behaviour::OnAttached() { scene().Register(*this); }
+void Behaviour::OnAttached() {
+    scene().Register(*this);
+}
 
 void Behaviour::OnActivated() {
     if (!awoken_) {
@@ -22,7 +24,9 @@ void Behaviour::OnDeactivated() {
     StopAllRoutines();
 }
 
-void Behaviour::OnDetached() { OnDestroy(); }
+void Behaviour::OnDetached() {
+    OnDestroy();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -49,8 +53,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return engine().routines().Start(std::move(routine), this);
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    engine().routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { engine().routines().StopAll(this); }
+void Behaviour::StopAllRoutines() {
+    engine().routines().StopAll(this);
+}
 
 }  // namespace engine

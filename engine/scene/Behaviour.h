@@ -22,7 +22,7 @@ class Collider2D;
 // Hooks must not destroy objects synchronously or touch the physics world
 // directly: Scene::Destroy and component setters defer the structural work.
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -31,7 +31,7 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -43,7 +43,7 @@ protected:
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
-private:
+  private:
     friend class Scene;
 
     void OnAttached() final;

@@ -13,14 +13,14 @@ class Transform;
 // renderers) hear about activation through the protected hooks; game code
 // derives from Behaviour instead.
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     Scene& scene() const;
     Engine& engine() const;
     bool IsDestroyed() const { return destroyed_; }
 
-protected:
+  protected:
     // Called right after the component was added to its object.
     virtual void OnAttached() {}
     // The component became live (its object is active in the hierarchy) or
@@ -30,7 +30,7 @@ protected:
     // The object is being destroyed; called once, after OnDeactivated.
     virtual void OnDetached() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;

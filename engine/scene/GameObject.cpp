@@ -10,7 +10,9 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
-Engine& GameObject::engine() const { return scene_.engine(); }
+Engine& GameObject::engine() const {
+    return scene_.engine();
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
@@ -68,7 +70,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         const Vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        transform_.localScale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
+        transform_.localScale_ = {div(worldScale.x, parentScale.x),
+                                  div(worldScale.y, parentScale.y),
                                   div(worldScale.z, parentScale.z)};
         transform_.SetRotationZ(worldRotation);
         transform_.SetPosition(worldPosition);

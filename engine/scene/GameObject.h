@@ -18,7 +18,7 @@ class Engine;
 // ordered children and a list of components. Objects are owned by their
 // Scene; hold them as Ref<GameObject> across frames.
 class GameObject final : public Object {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 
@@ -101,7 +101,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
 
     template <class T>

@@ -10,7 +10,9 @@ namespace engine {
 
 Scene::Scene(Engine& engine) : engine_(engine) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject& Scene::NewObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -94,11 +96,15 @@ std::vector<GameObject*> Scene::Roots() const {
     return roots;
 }
 
-void Scene::Register(Behaviour& behaviour) { pendingBehaviours_.push_back(&behaviour); }
+void Scene::Register(Behaviour& behaviour) {
+    pendingBehaviours_.push_back(&behaviour);
+}
 
 namespace {
 
-bool Runnable(const Behaviour* b) { return b && b->isActiveAndEnabled(); }
+bool Runnable(const Behaviour* b) {
+    return b && b->isActiveAndEnabled();
+}
 
 }  // namespace
 

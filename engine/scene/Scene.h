@@ -22,7 +22,7 @@ class Engine;
 // destroyed (flagged at once, removed at Flush). Nothing is erased from a
 // list that is being walked.
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -82,7 +82,7 @@ public:
     // Tears everything down, persistent objects included.
     void Clear();
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
 

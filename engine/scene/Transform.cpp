@@ -111,7 +111,11 @@ void Transform::RotateZ(float degrees) {
     SetLocalEulerAngles(e);
 }
 
-Vec2 Transform::up() const { return Rotate({0, 1}, rotationZ()); }
-Vec2 Transform::right() const { return Rotate({1, 0}, rotationZ()); }
+Vec2 Transform::up() const {
+    return Rotate({0, 1}, rotationZ());
+}
+Vec2 Transform::right() const {
+    return Rotate({1, 0}, rotationZ());
+}
 
 }  // namespace engine

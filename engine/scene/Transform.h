@@ -10,7 +10,7 @@ class GameObject;
 // Euler angles in degrees; the game is 2D, so only the angle about the screen
 // axis (z) enters the world placement, while x and y are kept for renderers.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -46,7 +46,7 @@ public:
     // systems mirroring placements (physics bodies) see edits made by code.
     unsigned long long version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     void Touch();
 

@@ -12,7 +12,7 @@ namespace engine {
 // value is now, so that several such tweens (and other code) can move the
 // same thing at once.
 class BlendTrack final : public TweenTrack {
-public:
+  public:
     BlendTrack(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 by)
         : get_(std::move(get)), set_(std::move(set)), by_(by) {}
 
@@ -23,7 +23,7 @@ public:
         applied_ = offset;
     }
 
-private:
+  private:
     std::function<Vec3()> get_;
     std::function<void(Vec3)> set_;
     Vec3 by_;

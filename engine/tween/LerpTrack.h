@@ -13,7 +13,7 @@ namespace engine {
 // can be the short one; the end written is still the one asked for.
 template <class T>
 class LerpTrack final : public TweenTrack {
-public:
+  public:
     LerpTrack(std::function<T()> get, std::function<void(T)> set, T end,
               bool shortestAngles = false)
         : get_(std::move(get)), set_(std::move(set)), end_(end), shortestAngles_(shortestAngles) {}
@@ -25,7 +25,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::function<T()> get_;
     std::function<void(T)> set_;
     T end_;

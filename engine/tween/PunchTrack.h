@@ -11,7 +11,7 @@ namespace engine {
 // Swings a value out along a punch vector and back, in half-swings of
 // shrinking size around the start value, ending exactly on it.
 class PunchTrack final : public TweenTrack {
-public:
+  public:
     // vibrato: extra half-swings after the first (0 gives one out-and-back);
     // elasticity in [0, 1]: how far the back-swings go past the start.
     PunchTrack(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, int vibrato,
@@ -25,7 +25,7 @@ public:
     // The share of the punch vector at a progress; 0 at and outside both ends.
     static float Wave(float progress, int vibrato, float elasticity);
 
-private:
+  private:
     std::function<Vec3()> get_;
     std::function<void(Vec3)> set_;
     Vec3 punch_;

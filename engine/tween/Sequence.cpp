@@ -12,11 +12,11 @@ namespace {
 
 // A callback on the timeline: an empty moment that runs it on completion.
 class TimelineCallback final : public Tween {
-public:
+  public:
     explicit TimelineCallback(Callback callback) : Tween(0) { onComplete_ = std::move(callback); }
     bool Animates(const Object&) const override { return false; }
 
-protected:
+  protected:
     void Render(float, float) override {}
 };
 

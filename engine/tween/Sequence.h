@@ -16,7 +16,7 @@ class TweenManager;
 // several of them; items at the same time keep the order they were added in.
 // A sequence can be built until it first plays.
 class Sequence final : public TweenSetup<Sequence> {
-public:
+  public:
     explicit Sequence(TweenManager& manager) : TweenSetup(0), manager_(manager) {}
 
     // At the current end of the sequence.
@@ -31,12 +31,12 @@ public:
 
     bool Animates(const Object& object) const override;
 
-protected:
+  protected:
     void Render(float fraction, float loopTime) override;
     void OnRewind() override;
     bool CanYoyo() const override { return false; }
 
-private:
+  private:
     struct Item {
         float start;
         float end;

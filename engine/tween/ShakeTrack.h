@@ -14,7 +14,7 @@ class Random;
 // Shakes a value through a path of offsets from its start value, returning
 // to the start at the end. The offsets lie in the screen plane (x, y).
 class ShakeTrack final : public TweenTrack {
-public:
+  public:
     ShakeTrack(std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> path)
         : get_(std::move(get)), set_(std::move(set)), path_(std::move(path)) {}
 
@@ -29,7 +29,7 @@ public:
     // Offset at a progress: from zero through every path point and back to zero.
     Vec3 Offset(float progress) const;
 
-private:
+  private:
     std::function<Vec3()> get_;
     std::function<void(Vec3)> set_;
     std::vector<Vec3> path_;

@@ -26,7 +26,7 @@ enum class LoopType {
 // mode (SetUpdate) does not matter, and it is killed or completed only
 // through the sequence.
 class Tween : public Object {
-public:
+  public:
     using Callback = std::function<void()>;
 
     const std::string& id() const { return id_; }
@@ -57,7 +57,7 @@ public:
     // owner or, for a sequence, any of its children's.
     virtual bool Animates(const Object& object) const = 0;
 
-protected:
+  protected:
     explicit Tween(float duration) : duration_(duration) {}
 
     // Called once, when the tween first plays past its delay (start values are read here).
@@ -87,7 +87,7 @@ protected:
     Callback onComplete_;
     Callback onUpdate_;
 
-private:
+  private:
     friend class Sequence;
     friend class TweenManager;
     enum class State { Playing, Completed, Killed };
@@ -115,7 +115,7 @@ private:
 // tween itself so that calls chain: Move(...).SetEase(...).OnComplete(...).
 template <class Self>
 class TweenSetup : public Tween {
-public:
+  public:
     Self& SetEase(Ease ease) {
         ease_ = ease;
         return self();
@@ -147,10 +147,10 @@ public:
         return self();
     }
 
-protected:
+  protected:
     using Tween::Tween;
 
-private:
+  private:
     Self& self() { return static_cast<Self&>(*this); }
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 // A long-lived reference to a tween: safe to use in any later frame, after
 // the tween has ended and been dropped too (it then reads as inactive).
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(Tween& tween) : tween_(tween) {}  // NOLINT: factories' results convert
 
@@ -24,7 +24,7 @@ public:
     }
     Tween* get() const { return tween_.Get(); }
 
-private:
+  private:
     Ref<Tween> tween_;
 };
 

@@ -39,7 +39,7 @@ enum class RotateMode {
 // Operations by id or by target reach only tweens that are not inside a
 // sequence; a sequence counts as a tween of every object its children animate.
 class TweenManager {
-public:
+  public:
     using Callback = Tween::Callback;
 
     TweenManager() = default;
@@ -101,7 +101,7 @@ public:
     void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
     Ease defaultEase() const { return defaultEase_; }
 
-private:
+  private:
     friend class Sequence;
 
     // Hands a tween of this manager that has not played yet over to a sequence.

@@ -5,7 +5,7 @@ namespace engine {
 // What a tweener animates: it reads the start value when the tween begins
 // and writes the value for each eased progress.
 class TweenTrack {
-public:
+  public:
     virtual ~TweenTrack() = default;
     // Called when the tween first plays past its delay.
     virtual void Begin() = 0;

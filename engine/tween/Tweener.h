@@ -12,7 +12,7 @@ namespace engine {
 // tween's owner) is watched: once it is destroyed the tween no longer touches
 // it, and the manager kills it silently.
 class Tweener final : public TweenSetup<Tweener> {
-public:
+  public:
     // A null target means the track's value belongs to no object (a free value tween);
     // a null track makes a tween that only keeps time.
     Tweener(float duration, Ease ease, const Object* target, std::unique_ptr<TweenTrack> track);
@@ -22,13 +22,13 @@ public:
 
     bool Animates(const Object& object) const override;
 
-protected:
+  protected:
     void Begin() override;
     void Render(float fraction, float loopTime) override;
     void OnRewind() override;
     bool TargetAlive() const override;
 
-private:
+  private:
     bool CanTouch() const { return track_ && TargetAlive(); }
 
     Ref<const Object> target_;

@@ -7,11 +7,11 @@ namespace engine {
 
 // A routine wait that ends once the tween has completed or been killed.
 class WaitForTween final : public Awaitable<WaitForTween> {
-public:
+  public:
     explicit WaitForTween(TweenHandle tween) : tween_(tween) {}
     bool Done(Engine&) override { return !tween_.IsActive(); }
 
-private:
+  private:
     TweenHandle tween_;
 };
 

@@ -29,7 +29,7 @@ struct Step {
 
 // A lap round a square, growing on the way.
 const std::vector<Step> kScript = {
-    {2.0, Step::Grow},       {6.0, Step::TurnRight}, {9.0, Step::Grow},
+    {2.0, Step::Grow},       {6.0, Step::TurnRight},  {9.0, Step::Grow},
     {12.0, Step::TurnRight}, {18.0, Step::TurnRight}, {24.0, Step::TurnRight},
 };
 constexpr double kDuration = 30.0;
@@ -70,9 +70,15 @@ int RunDemo(std::ostream& out) {
         const double now = engine.time().time;
         while (next < kScript.size() && kScript[next].at <= now) {
             switch (kScript[next].action) {
-                case Step::TurnRight: board.snake->TurnRight(); break;
-                case Step::TurnLeft: board.snake->TurnLeft(); break;
-                case Step::Grow: board.snake->AddChild(); break;
+                case Step::TurnRight:
+                    board.snake->TurnRight();
+                    break;
+                case Step::TurnLeft:
+                    board.snake->TurnLeft();
+                    break;
+                case Step::Grow:
+                    board.snake->AddChild();
+                    break;
             }
             ++next;
         }
@@ -88,9 +94,8 @@ int RunDemo(std::ostream& out) {
 }
 
 void AddDemoCommand(CommandLine& commandLine) {
-    commandLine.AddCommand("demo", "Run the headless demonstration of the snake", [] {
-        return RunDemo(std::cout);
-    });
+    commandLine.AddCommand("demo", "Run the headless demonstration of the snake",
+                           [] { return RunDemo(std::cout); });
 }
 
 }  // namespace taptail

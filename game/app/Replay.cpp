@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <regex>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -37,9 +37,14 @@ engine::Vec2 ScreenCentre(engine::Engine& engine) {
 }  // namespace
 
 nlohmann::json Replay::Outcome::ToJson() const {
-    return {{"completed", completed}, {"gameOver", gameOver}, {"score", score},
-            {"stars", stars},         {"foodEat", foodEat},   {"life", life},
-            {"seconds", std::round(seconds * 1000) / 1000},   {"frames", frames},
+    return {{"completed", completed},
+            {"gameOver", gameOver},
+            {"score", score},
+            {"stars", stars},
+            {"foodEat", foodEat},
+            {"life", life},
+            {"seconds", std::round(seconds * 1000) / 1000},
+            {"frames", frames},
             {"events", events}};
 }
 
@@ -48,10 +53,12 @@ std::optional<std::string> Replay::Validate(const Options& options) {
     if (options.level && !options.board.empty()) return "give either --level or --board, not both";
     if (options.level && *options.level < 1) return "--level must be 1 or more";
     if (!(options.fps > 0 && options.fps <= 1000)) return "--fps must be above 0 and at most 1000";
-    if (!(options.fixedStep > 0 && options.fixedStep <= 1)) return "--fixed-step must be above 0 and at most 1";
+    if (!(options.fixedStep > 0 && options.fixedStep <= 1))
+        return "--fixed-step must be above 0 and at most 1";
     if (!(options.maxSeconds > 0 && std::isfinite(options.maxSeconds)))
         return "--max-seconds must be above 0";
-    if (!(options.linger >= 0 && std::isfinite(options.linger))) return "--linger must be 0 or more";
+    if (!(options.linger >= 0 && std::isfinite(options.linger)))
+        return "--linger must be 0 or more";
     if (options.screenshot.empty() != options.screenshotTimes.empty())
         return "--screenshot and --at go together";
     for (double t : options.screenshotTimes)
@@ -70,7 +77,8 @@ std::filesystem::path Replay::ScreenshotPath(const Options& options, double time
 }
 
 std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& error) {
-    const std::filesystem::path file = options.level ? LevelFiles::LevelPath(*options.level) : options.board;
+    const std::filesystem::path file =
+        options.level ? LevelFiles::LevelPath(*options.level) : options.board;
     BoardLoadResult loaded = BoardFile::Load(file);
     if (!loaded.board) {
         error.clear();
@@ -79,10 +87,12 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         return std::nullopt;
     }
 
-    engine::Engine engine({.fixedDeltaTime = static_cast<float>(options.fixedStep), .seed = options.seed});
+    engine::Engine engine(
+        {.fixedDeltaTime = static_cast<float>(options.fixedStep), .seed = options.seed});
     const std::optional<int> level = options.level ? options.level : LevelNumberOf(file);
     const std::string sceneName = level ? LevelScene::SceneName(*level) : file.stem().string();
-    engine.RegisterScene(sceneName, [board = *loaded.board](engine::Engine& e) { LevelScene::Build(e, board); });
+    engine.RegisterScene(
+        sceneName, [board = *loaded.board](engine::Engine& e) { LevelScene::Build(e, board); });
     // The level start popup sets the level being played; a replay starts the board directly.
     if (MapManager* maps = MapManager::Instance()) maps->currentLevelPlayed = level.value_or(-1);
     engine.LoadScene(sceneName);
@@ -105,7 +115,8 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         if (fingerDown) {
             input.InjectTouch(0, engine::TouchPhase::Ended, ScreenCentre(engine));
             fingerDown = false;
-        } else if (nextTap < options.taps.taps.size() && options.taps.taps[nextTap].time <= now + 1e-9) {
+        } else if (nextTap < options.taps.taps.size() &&
+                   options.taps.taps[nextTap].time <= now + 1e-9) {
             const TapScript::Tap& tap = options.taps.taps[nextTap++];
             const engine::Vec2 point = tap.point.value_or(ScreenCentre(engine));
             input.InjectTouch(0, engine::TouchPhase::Began, point);
@@ -114,7 +125,8 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         }
         engine.Tick(frame);
         journal.Observe(engine);
-        while (nextPicture < pictureTimes.size() && engine.time().time >= pictureTimes[nextPicture] - 1e-9) {
+        while (nextPicture < pictureTimes.size() &&
+               engine.time().time >= pictureTimes[nextPicture] - 1e-9) {
             const auto path = ScreenshotPath(options, pictureTimes[nextPicture]);
             if (!camera->Write(engine, path.string())) {
                 error = "cannot write the screenshot " + path.string();

@@ -15,10 +15,10 @@ namespace taptail {
 // taps from a script, and reports what happened. The same options give the
 // same run every time.
 class Replay {
-public:
+  public:
     struct Options {
-        std::optional<int> level;              // a shipped board, Level<N>
-        std::filesystem::path board;           // or any board file
+        std::optional<int> level;     // a shipped board, Level<N>
+        std::filesystem::path board;  // or any board file
         TapScript taps;
         unsigned long long seed = 1;
         double fps = 60;

@@ -71,8 +71,10 @@ void AddReplayCommand(CommandLine& commandLine) {
     command.add_option("--fixed-step", args->options.fixedStep, "Fixed physics step in seconds");
     command.add_option("--max-seconds", args->options.maxSeconds, "Stop after this much game time");
     command.add_option("--linger", args->options.linger, "Keep running this long after the end");
-    command.add_option("--screenshot", args->screenshot, "Write the frame at each --at time as PNG");
-    command.add_option("--at", args->options.screenshotTimes, "Game time of a screenshot (repeatable)");
+    command.add_option("--screenshot", args->screenshot,
+                       "Write the frame at each --at time as PNG");
+    command.add_option("--at", args->options.screenshotTimes,
+                       "Game time of a screenshot (repeatable)");
     command.add_flag("--log", args->log, "Print the engine's log lines on stderr");
 }
 

@@ -23,9 +23,12 @@ struct TaggedItem {
 
 void RunJournal::Begin(engine::Engine& engine) {
     const TaggedItem kinds[] = {
-        {Settings::FoodTag, "food"},         {Settings::ReverseFoodTag, "reverseFood"},
-        {Settings::StarTag, "star"},         {Settings::StarFragmentTag, "starFragment"},
-        {Settings::HelmetTag, "helmet"},     {Settings::RockTag, "rockBroken"},
+        {Settings::FoodTag, "food"},
+        {Settings::ReverseFoodTag, "reverseFood"},
+        {Settings::StarTag, "star"},
+        {Settings::StarFragmentTag, "starFragment"},
+        {Settings::HelmetTag, "helmet"},
+        {Settings::RockTag, "rockBroken"},
         {Settings::SmallRockTag, "rockBroken"},
     };
     items_.clear();
@@ -75,8 +78,9 @@ void RunJournal::Observe(engine::Engine& engine) {
     // A board reset also turns the head back: only a running snake turns.
     if (state.started && last_.started && state.headAngle != last_.headAngle) {
         const float change = engine::NormalizeDegrees(state.headAngle - last_.headAngle);
-        Note(now, "turn", {{"side", std::lround(change) == 90 ? "left" : "right"},
-                           {"facing", std::lround(state.headAngle)}});
+        Note(now, "turn",
+             {{"side", std::lround(change) == 90 ? "left" : "right"},
+              {"facing", std::lround(state.headAngle)}});
     }
     if (state.diamonds > last_.diamonds) Note(now, "diamond");
     if (state.inTussock && !last_.inTussock) Note(now, "tussockStop");

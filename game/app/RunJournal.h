@@ -19,7 +19,7 @@ namespace taptail {
 // lives lost, board resets, the end point opening, completion, game over.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
-public:
+  public:
     struct Event {
         double time;
         std::string what;
@@ -35,7 +35,7 @@ public:
     const std::vector<Event>& events() const { return events_; }
     nlohmann::json ToJson() const;
 
-private:
+  private:
     struct Watched {
         engine::Ref<engine::GameObject> object;
         std::string what;

@@ -11,7 +11,7 @@ namespace taptail {
 // them. Fields are public by design: every part of a level reads and writes
 // them directly.
 class Common : public engine::Behaviour {
-public:
+  public:
     bool isFreeStyleTutorial = false;
     bool isGameStart = false;
     int life = 0;
@@ -46,10 +46,10 @@ public:
     // The registered instance of the current scene, or null outside a level.
     static Common* ShareInstance() { return instance_.Get(); }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     static inline engine::Ref<Common> instance_;
 };
 

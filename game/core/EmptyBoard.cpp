@@ -25,7 +25,8 @@ EmptyBoard EmptyBoard::Build(engine::Engine& engine) {
     pool.templates = {SnakeTemplates::SnakeSegment()};
     pool.amountToBuffer = {8};
     engine::GameObject& holder = scene.Instantiate(SnakeTemplates::SnakeHolder());
-    board.snake = SceneObjectHelper::FindInChildren(holder, Settings::SnakeHead)->GetComponent<MySnake>();
+    board.snake =
+        SceneObjectHelper::FindInChildren(holder, Settings::SnakeHead)->GetComponent<MySnake>();
     return board;
 }
 

@@ -56,7 +56,8 @@ void MySnake::Awake() {
             helmetRingPS = snakeHelmet->children().front()->GetComponent<engine::ParticleSystem>();
     }
 
-    const std::string sheet = ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex());
+    const std::string sheet =
+        ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex());
     SetSkin(midSegment.Get(), sheet);
     SetSkin(lastSegment.Get(), sheet);
     if (auto* tongue = SceneObjectHelper::FindInChildren(gameObject(), "Toungle"))
@@ -67,12 +68,14 @@ void MySnake::Awake() {
 
 void MySnake::TurnRight() {
     if (segment) segment->OnTurnRight();
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundID::SnakeTurn, SoundType::Replace, 0);
+    if (auto* sound = SoundManager::Instance())
+        sound->PlaySound(SoundID::SnakeTurn, SoundType::Replace, 0);
 }
 
 void MySnake::TurnLeft() {
     if (segment) segment->OnTurnLeft();
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(SoundID::SnakeTurn, SoundType::Replace, 0);
+    if (auto* sound = SoundManager::Instance())
+        sound->PlaySound(SoundID::SnakeTurn, SoundType::Replace, 0);
 }
 
 void MySnake::AddChild() {
@@ -148,10 +151,12 @@ void MySnake::ShowDirection() {
         animator->SetTrigger(common && !common->isTurnRight ? "TurnLeft" : "TurnRight");
     }
     engine::Ref<MySnake> self(this);
-    engine().tweens()
-        .DelayedCall(2.0f, [self] {
-            if (self) self->HideDirection();
-        })
+    engine()
+        .tweens()
+        .DelayedCall(2.0f,
+                     [self] {
+                         if (self) self->HideDirection();
+                     })
         .SetId(kDelayDirectionId);
 }
 
@@ -168,8 +173,8 @@ void MySnake::InitSprintEffect() {
     else if (skin == 5 || skin == 7)
         entry = 2;
     if (entry >= skinEffect.skinEffectList.size()) entry = 0;
-    engine::GameObject& trail = scene().Instantiate(skinEffect.skinEffectList[entry],
-                                                    transform().position(), 0);
+    engine::GameObject& trail =
+        scene().Instantiate(skinEffect.skinEffectList[entry], transform().position(), 0);
     trail.SetParent(&gameObject(), true);
     trail.transform().SetLocalEulerAngles({90, 0, 0});
     sprintEffect = &trail;
@@ -182,8 +187,12 @@ void MySnake::SetSprintEmission(bool on) {
     for (engine::ParticleSystem* ps : systems) ps->SetEmissionEnabled(on);
 }
 
-void MySnake::ShowSprintEffect() { SetSprintEmission(true); }
-void MySnake::HideSprintEffect() { SetSprintEmission(false); }
+void MySnake::ShowSprintEffect() {
+    SetSprintEmission(true);
+}
+void MySnake::HideSprintEffect() {
+    SetSprintEmission(false);
+}
 
 void MySnake::PlaySnakeEffect() {
     if (auto* animator = gameObject().GetComponent<engine::Animator>())
@@ -197,9 +206,15 @@ void MySnake::AddEffect(const std::string& kind) {
         effect->transform().SetPosition(transform().position());
 }
 
-void MySnake::AddSmoke() { AddEffect(Settings::SnakeHitWallPool); }
-void MySnake::AddWater() { AddEffect(Settings::SnakeHitWaterPool); }
-void MySnake::AddHit() { AddEffect(Settings::SnakeHitMonsterPool); }
+void MySnake::AddSmoke() {
+    AddEffect(Settings::SnakeHitWallPool);
+}
+void MySnake::AddWater() {
+    AddEffect(Settings::SnakeHitWaterPool);
+}
+void MySnake::AddHit() {
+    AddEffect(Settings::SnakeHitMonsterPool);
+}
 
 void MySnake::DestroyHelmet() {
     if (Common* common = Common::ShareInstance()) common->isHaveHelmet = false;

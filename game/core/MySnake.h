@@ -24,7 +24,7 @@ class SnakeSegment;
 // its last entry is the tail; consecutive pieces link both ways, the head
 // being ahead of childList[0].
 class MySnake : public engine::Behaviour {
-public:
+  public:
     engine::Ref<SnakeSegment> segment;
     engine::Ref<engine::GameObject> snakeHelmet;
     std::vector<engine::Ref<engine::GameObject>> childList;
@@ -60,12 +60,12 @@ public:
 
     static constexpr float kFoodSenseRadius = 0.35f;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-private:
+  private:
     void UpdateHelmet();
     void SenseFood();
     void AddEffect(const std::string& kind);

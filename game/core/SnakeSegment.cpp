@@ -18,11 +18,16 @@ Vec3 SnakeSegment::GetParentDirection(float rotationZ) {
     const float space = Settings::SnakeComponentSpace;
     int angle = engine::RoundHalfToEven(engine::NormalizeDegrees(rotationZ)) % 360;
     switch (angle) {
-        case Settings::Direction::Up: return {0, -space, 0};
-        case Settings::Direction::Down: return {0, space, 0};
-        case Settings::Direction::Left: return {space, 0, 0};
-        case Settings::Direction::Right: return {-space, 0, 0};
-        default: return {};
+        case Settings::Direction::Up:
+            return {0, -space, 0};
+        case Settings::Direction::Down:
+            return {0, space, 0};
+        case Settings::Direction::Left:
+            return {space, 0, 0};
+        case Settings::Direction::Right:
+            return {-space, 0, 0};
+        default:
+            return {};
     }
 }
 
@@ -42,17 +47,21 @@ void SnakeSegment::FixedUpdate() {
     time().SetVelocity(transform().up() * (speed * time().fixedDeltaTime()));
 }
 
-void SnakeSegment::OnTurnRight() { Turn(true); }
-void SnakeSegment::OnTurnLeft() { Turn(false); }
+void SnakeSegment::OnTurnRight() {
+    Turn(true);
+}
+void SnakeSegment::OnTurnLeft() {
+    Turn(false);
+}
 
 void SnakeSegment::Turn(bool right) {
-    transform().RotateZ(static_cast<float>(right ? Settings::RotateRightValue
-                                                 : Settings::RotateLeftvalue));
+    transform().RotateZ(
+        static_cast<float>(right ? Settings::RotateRightValue : Settings::RotateLeftvalue));
     SnakeSegment* behind = prevSegment.Get();
     if (!behind) return;
     behind->nextPos = transform().position();
-    const float distance = engine::Vec2::Distance(transform().position().xy(),
-                                                  behind->transform().position().xy());
+    const float distance =
+        engine::Vec2::Distance(transform().position().xy(), behind->transform().position().xy());
     const Common* common = Common::ShareInstance();
     const float speed = common ? common->snakeSpeed : 10.0f;
     // A stopped clock gives no step length to divide by; the unscaled step
@@ -82,7 +91,9 @@ void SnakeSegment::FixPosition() {
                             GetParentDirection(transform().rotationZ()));
 }
 
-void SnakeSegment::EnableTeleport() { StartRoutine(AllowTeleportLater()); }
+void SnakeSegment::EnableTeleport() {
+    StartRoutine(AllowTeleportLater());
+}
 
 engine::Routine SnakeSegment::AllowTeleportLater() {
     co_await time().WaitForSeconds(0.5f);

@@ -15,7 +15,7 @@ namespace taptail {
 // same velocity and turns at its leader's turn point: pieces are never
 // pulled toward each other.
 class SnakeSegment : public TimeControlBehavior {
-public:
+  public:
     engine::Ref<SnakeSegment> prevSegment;  // the piece behind (toward the tail)
     engine::Ref<SnakeSegment> nextSegment;  // the piece ahead (toward the head)
     engine::Vec3 nextPos{};                 // where the piece ahead last turned
@@ -41,11 +41,11 @@ public:
     // True while the run lets the snake move.
     static bool CanMove();
 
-protected:
+  protected:
     void FixedUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-private:
+  private:
     void Turn(bool right);
     engine::Routine RelayTurn(float waitSeconds, bool right);
     engine::Routine AllowTeleportLater();

@@ -24,10 +24,10 @@ using physics_test::TriggerJournal;
 // Turns its body a quarter every few steps, like a snake piece, and now and
 // then teleports or resizes, so that every sync path is exercised.
 class Choreography : public engine::Behaviour {
-public:
+  public:
     Choreography(Vec2 velocity, int period) : velocity_(velocity), period_(period) {}
 
-protected:
+  protected:
     void FixedUpdate() override {
         ++step_;
         if (step_ % period_ == 0) {
@@ -43,7 +43,7 @@ protected:
         gameObject().GetComponent<Rigidbody2D>()->SetVelocity(velocity_);
     }
 
-private:
+  private:
     Vec2 velocity_;
     int period_;
     int step_ = 0;

@@ -21,10 +21,10 @@ struct TriggerJournal {
 };
 
 class TriggerCounter : public engine::Behaviour {
-public:
+  public:
     explicit TriggerCounter(TriggerJournal& journal) : journal_(journal) {}
 
-protected:
+  protected:
     void OnTriggerEnter2D(engine::Collider2D& other) override {
         ++journal_.enters;
         Note("+", other);
@@ -34,7 +34,7 @@ protected:
         Note("-", other);
     }
 
-private:
+  private:
     void Note(const char* sign, engine::Collider2D& other) {
         const engine::Time& time = engine().time();
         const long long step = std::llround(time.fixedTime / time.fixedDeltaTime);
@@ -57,6 +57,8 @@ inline engine::GameObject& MakeBox(engine::Engine& e, const std::string& name, e
     return object;
 }
 
-inline void RunSteps(engine::Engine& e, int steps) { e.RunFrames(steps, 0.02); }
+inline void RunSteps(engine::Engine& e, int steps) {
+    e.RunFrames(steps, 0.02);
+}
 
 }  // namespace physics_test

@@ -17,7 +17,7 @@ using engine::Prefab;
 
 // Records every hook into a shared journal.
 class Recorder : public Behaviour {
-public:
+  public:
     Recorder(std::vector<std::string>& journal, std::string label)
         : journal_(journal), label_(std::move(label)) {}
 
@@ -30,7 +30,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal_.push_back(label_ + "." + hook); }
     std::vector<std::string>& journal_;
     std::string label_;
@@ -97,11 +97,11 @@ TEST(Lifecycle, InstantiateWakesTheTreeAfterItIsBuilt) {
     bool childSeenInAwake = false;
 
     class LooksForChild : public Behaviour {
-    public:
+      public:
         explicit LooksForChild(bool& seen) : seen_(seen) {}
         void Awake() override { seen_ = !gameObject().children().empty(); }
 
-    private:
+      private:
         bool& seen_;
     };
 
@@ -140,7 +140,7 @@ TEST(Lifecycle, ObjectsCreatedDuringUpdateJoinNextFrame) {
     Engine e;
 
     class Spawner : public Behaviour {
-    public:
+      public:
         explicit Spawner(std::vector<std::string>& j) : j_(j) {}
         void Update() override {
             if (spawned_) return;
@@ -148,7 +148,7 @@ TEST(Lifecycle, ObjectsCreatedDuringUpdateJoinNextFrame) {
             scene().CreateObject("spawned").AddComponent<Recorder>(j_, "s");
         }
 
-    private:
+      private:
         std::vector<std::string>& j_;
         bool spawned_ = false;
     };
@@ -198,7 +198,8 @@ TEST(Lifecycle, UnknownSceneIsRefusedWithAnErrorLine) {
     engine::LogCapture log;
     Engine e;
     e.LoadScene("Nowhere");
-    EXPECT_TRUE(log.ContainsError("Scene 'Nowhere' couldn't be loaded because it has not been added"));
+    EXPECT_TRUE(
+        log.ContainsError("Scene 'Nowhere' couldn't be loaded because it has not been added"));
     EXPECT_EQ(e.activeSceneName(), "");
 }
 
@@ -206,11 +207,11 @@ TEST(Lifecycle, FixedStepsComeFromACappedAccumulator) {
     int steps = 0;
     Engine e;  // fixed step 0.02, at most 5 steps a frame
     class Counter : public Behaviour {
-    public:
+      public:
         explicit Counter(int& n) : n_(n) {}
         void FixedUpdate() override { ++n_; }
 
-    private:
+      private:
         int& n_;
     };
     e.scene().CreateObject("c").AddComponent<Counter>(steps);

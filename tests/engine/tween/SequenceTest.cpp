@@ -14,7 +14,7 @@ using engine::Vec3;
 using tween_test::NearVec;
 
 class TweenSequence : public tween_test::TweenFixture {
-protected:
+  protected:
     std::vector<std::string> events;
     engine::Tween::Callback Note(std::string what) {
         return [this, what] { events.push_back(what); };

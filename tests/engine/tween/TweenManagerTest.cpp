@@ -156,7 +156,7 @@ TEST_F(TweenManagerTest, GameTimeDelayedCallsWaitForTheTimeScale) {
 }
 
 class Waiter : public engine::Behaviour {
-public:
+  public:
     bool resumed = false;
     engine::Routine WaitFor(TweenHandle tween) {
         co_await engine::WaitForTween{tween};

@@ -17,7 +17,7 @@ MATCHER_P2(NearVec, expected, tolerance, "") {
 
 // An engine with one object to animate and the tween manager at hand.
 class TweenFixture : public ::testing::Test {
-protected:
+  protected:
     engine::Engine engine;
     engine::TweenManager& tweens = engine.tweens();
     engine::GameObject& box = engine.scene().CreateObject("box");

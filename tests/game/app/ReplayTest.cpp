@@ -17,7 +17,7 @@ using testing::BoardsMapWriter;
 
 // Boards written to a scratch folder, played with a scratch player record.
 class ReplayTest : public ::testing::Test {
-protected:
+  protected:
     ReplayTest() {
         directory_ = std::filesystem::temp_directory_path() /
                      (std::string("taptail-replay-") +

@@ -56,10 +56,13 @@ TEST_P(SolutionReplayTest, TheRecordedSolutionStillWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBoards, SolutionReplayTest,
-                         ::testing::ValuesIn(LevelFiles::ShippedLevels()),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.number); });
+                         ::testing::ValuesIn(LevelFiles::ShippedLevels()), [](const auto& info) {
+                             return "Level" + std::to_string(info.param.number);
+                         });
 
-TEST(ShippedBoards, ThereAreBoardsToPlay) { EXPECT_GE(LevelFiles::ShippedLevels().size(), 4u); }
+TEST(ShippedBoards, ThereAreBoardsToPlay) {
+    EXPECT_GE(LevelFiles::ShippedLevels().size(), 4u);
+}
 
 }  // namespace
 }  // namespace taptail

@@ -50,9 +50,12 @@ TEST(BoardsPlacementTest, RotationTurnsClockwiseAboutTheTopLeftCorner) {
     // A 2 x 1 tile rectangle anchored at the board's centre (135, 240). Its
     // centre sits 30 px right and 15 px down of the anchor before turning.
     const RotationCase cases[] = {
-        {0, 0.3f, -0.15f, 0},     {90, -0.15f, -0.3f, 270},  // clockwise on screen: world facing
-                                                             // Right
-        {180, -0.3f, 0.15f, 180}, {-90, 0.15f, 0.3f, 90},   {270, 0.15f, 0.3f, 90},
+        {0, 0.3f, -0.15f, 0},
+        {90, -0.15f, -0.3f, 270},  // clockwise on screen: world facing
+                                   // Right
+        {180, -0.3f, 0.15f, 180},
+        {-90, 0.15f, 0.3f, 90},
+        {270, 0.15f, 0.3f, 90},
     };
     for (const RotationCase& c : cases) {
         SCOPED_TRACE(c.tiledRotation);

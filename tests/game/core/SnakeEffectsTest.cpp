@@ -23,7 +23,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class SnakeEffectsTest : public ::testing::Test {
-protected:
+  protected:
     SnakeEffectsTest() {
         directory_ = std::filesystem::temp_directory_path() /
                      (std::string("taptail-effects-") +
@@ -153,11 +153,12 @@ TEST(SnakeSegmentDirection, FollowerOffsetByRoundedAngle) {
     };
     const float s = Settings::SnakeComponentSpace;
     const Case cases[] = {
-        {0, {0, -s, 0}},    {180, {0, s, 0}},   {90, {s, 0, 0}},     {270, {-s, 0, 0}},
-        {-90, {-s, 0, 0}},  {0.5f, {0, -s, 0}}, {89.5f, {s, 0, 0}},  {90.5f, {s, 0, 0}},
-        {1.5f, {0, 0, 0}},  {45, {0, 0, 0}},    {359.6f, {0, -s, 0}}, {-450, {-s, 0, 0}},
+        {0, {0, -s, 0}},   {180, {0, s, 0}},   {90, {s, 0, 0}},      {270, {-s, 0, 0}},
+        {-90, {-s, 0, 0}}, {0.5f, {0, -s, 0}}, {89.5f, {s, 0, 0}},   {90.5f, {s, 0, 0}},
+        {1.5f, {0, 0, 0}}, {45, {0, 0, 0}},    {359.6f, {0, -s, 0}}, {-450, {-s, 0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SnakeSegment::GetParentDirection(c.angle), c.offset) << c.angle;
+    for (const Case& c : cases)
+        EXPECT_EQ(SnakeSegment::GetParentDirection(c.angle), c.offset) << c.angle;
 }
 
 }  // namespace

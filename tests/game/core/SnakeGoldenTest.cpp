@@ -72,8 +72,8 @@ Outcome RunScript(const std::vector<ScriptedTurn>& turns) {
     return outcome;
 }
 
-const std::vector<ScriptedTurn> kScript = {{60, true}, {200, true}, {230, false}, {500, false},
-                                           {800, true}};
+const std::vector<ScriptedTurn> kScript = {
+    {60, true}, {200, true}, {230, false}, {500, false}, {800, true}};
 
 TEST(SnakeGolden, AScriptedRunEndsInAFixedState) {
     const Outcome outcome = RunScript(kScript);

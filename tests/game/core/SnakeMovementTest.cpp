@@ -27,11 +27,12 @@ constexpr float kTolerance = 1e-4f;
 
 // An empty board with a snake, its player record kept in a scratch folder.
 class SnakeTest : public ::testing::Test {
-protected:
+  protected:
     SnakeTest() {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("taptail-snake-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        directory_ =
+            std::filesystem::temp_directory_path() /
+            ("taptail-snake-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         DataDirectory::Set(directory_.string());
@@ -45,7 +46,9 @@ protected:
         std::filesystem::remove_all(directory_);
     }
 
-    void RunSeconds(double seconds) { engine_.RunFrames(static_cast<int>(seconds / kFrame + 0.5), kFrame); }
+    void RunSeconds(double seconds) {
+        engine_.RunFrames(static_cast<int>(seconds / kFrame + 0.5), kFrame);
+    }
     Common& common() { return *board_.common; }
     MySnake& snake() { return *board_.snake; }
 
@@ -58,7 +61,8 @@ protected:
             EXPECT_NEAR(engine::NormalizeDegrees(ahead.rotationZ()),
                         engine::NormalizeDegrees(behind.rotationZ()), kTolerance)
                 << "piece " << i;
-            const Vec3 expected = ahead.position() + SnakeSegment::GetParentDirection(ahead.rotationZ());
+            const Vec3 expected =
+                ahead.position() + SnakeSegment::GetParentDirection(ahead.rotationZ());
             EXPECT_NEAR(behind.position().x, expected.x, kTolerance) << "piece " << i;
             EXPECT_NEAR(behind.position().y, expected.y, kTolerance) << "piece " << i;
         }
@@ -102,9 +106,11 @@ TEST_F(SnakeTest, StandsStillWhileTheRunDoesNotAllowMoving) {
         for (std::size_t i = 0; i < before.size(); ++i) {
             EXPECT_EQ(before[i]->transform().position(), positions[i]) << c.name;
             EXPECT_EQ(before[i]->gameObject().GetComponent<engine::Rigidbody2D>()->velocity(),
-                      engine::Vec2{}) << c.name;
+                      engine::Vec2{})
+                << c.name;
         }
-        common().isGamePause = common().isInTussock = common().isCantMove = common().isGameOver = false;
+        common().isGamePause = common().isInTussock = common().isCantMove = common().isGameOver =
+            false;
     }
 }
 
@@ -116,8 +122,8 @@ TEST_F(SnakeTest, ATurnTravelsDownALongChainWithExactSpacing) {
     const Vec3 turnPoint = snake().transform().position();
     RunSeconds(0.3 * 12 / 0.2 + 0.5);  // time for the tail to reach the turn point
     for (SnakeSegment* piece : board_.Pieces())
-        EXPECT_NEAR(engine::NormalizeDegrees(piece->transform().rotationZ()), Settings::Direction::Right,
-                    kTolerance);
+        EXPECT_NEAR(engine::NormalizeDegrees(piece->transform().rotationZ()),
+                    Settings::Direction::Right, kTolerance);
     ExpectChainStraight();
     // Every piece went through the turn point: the tail now lies on its row.
     EXPECT_NEAR(board_.Pieces().back()->transform().position().y, turnPoint.y, kTolerance);
@@ -133,8 +139,8 @@ TEST_F(SnakeTest, TwoQuickTurnsPropagateInOrder) {
     RunSeconds(0.3 * 12 / 0.2 + 2.0);
     EXPECT_FALSE(common().isCantMove);
     for (SnakeSegment* piece : board_.Pieces())
-        EXPECT_NEAR(engine::NormalizeDegrees(piece->transform().rotationZ()), Settings::Direction::Down,
-                    kTolerance);
+        EXPECT_NEAR(engine::NormalizeDegrees(piece->transform().rotationZ()),
+                    Settings::Direction::Down, kTolerance);
     ExpectChainStraight();
 }
 
@@ -148,7 +154,10 @@ TEST_F(SnakeTest, ATurnDuringATeleportJumpSkipsTheFinalFix) {
     // Stop the run the frame the turn reaches the next piece, so that the
     // piece stays where the relay put it.
     engine_.RunUntil(
-        [&] { return engine::NormalizeDegrees(mid.transform().rotationZ()) == Settings::Direction::Right; },
+        [&] {
+            return engine::NormalizeDegrees(mid.transform().rotationZ()) ==
+                   Settings::Direction::Right;
+        },
         3.0, kFrame);
     EXPECT_EQ(mid.transform().position(), turnPoint);
 }
