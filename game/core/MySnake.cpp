@@ -131,6 +131,11 @@ void MySnake::ResetSnake() {
         if (SnakeSegment* piece = SegmentOf(child)) piece->ResetSegment();
         if (pool) pool->PoolObject(*child);
     }
+    // Turns still travelling down the three starting pieces belong to the
+    // run that ended; left running they would bend the snake put back at
+    // the start.
+    for (SnakeSegment* piece : {segment.Get(), SegmentOf(midSegment), SegmentOf(lastSegment)})
+        if (piece) piece->StopAllRoutines();
     if (SnakeSegment* last = SegmentOf(lastSegment)) {
         last->prevSegment.Reset();
         last->isTail = true;

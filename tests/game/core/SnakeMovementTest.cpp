@@ -213,6 +213,19 @@ TEST_F(SnakeTest, ATurnFiringAfterThePieceWentBackToThePoolDoesNothing) {
     EXPECT_EQ(board_.Pieces().size(), 3u);
 }
 
+TEST_F(SnakeTest, AResetDropsTurnsStillTravellingDownTheStartingPieces) {
+    common().isGameStart = true;
+    RunSeconds(0.5);
+    snake().TurnRight();  // the turn reaches MidSegment 1.5 s later
+    RunSeconds(0.2);
+    snake().ResetSnake();
+    for (SnakeSegment* piece : board_.Pieces()) piece->transform().SetLocalEulerAngles({});
+    RunSeconds(2.0);
+    for (SnakeSegment* piece : board_.Pieces())
+        EXPECT_EQ(engine::NormalizeDegrees(piece->transform().rotationZ()), 0)
+            << piece->gameObject().name();
+}
+
 TEST_F(SnakeTest, TheHeadTouchingABodySegmentCostsALife) {
     engine::GameObject& piece = engine_.scene().CreateObject("Loose");
     piece.SetTag(Settings::SnakeTail);
