@@ -7,8 +7,8 @@
 #include "game/app/CommandLine.h"
 #include "game/app/Replay.h"
 #include "game/board/BoardsMapWriter.h"
-#include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -18,28 +18,14 @@ using testing::BoardsMapWriter;
 // Boards written to a scratch folder, played with a scratch player record.
 class ReplayTest : public ::testing::Test {
   protected:
-    ReplayTest() {
-        directory_ = std::filesystem::temp_directory_path() /
-                     (std::string("taptail-replay-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
-    }
-    ~ReplayTest() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
-    }
-
     std::filesystem::path Write(const BoardsMapWriter& board, const std::string& name) {
         const auto path = directory_ / name;
         std::ofstream(path) << board.Text();
         return path;
     }
 
-    std::filesystem::path directory_;
+    taptail::testing::ScratchRecord record_{"taptail-replay"};
+    const std::filesystem::path& directory_ = record_.directory();
 };
 
 TEST_F(ReplayTest, ABoardWithoutEndPointLogsItAndCannotBeWon) {

@@ -8,8 +8,8 @@
 #include "engine/log/Log.h"
 #include "game/app/Replay.h"
 #include "game/board/LevelFiles.h"
-#include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -26,10 +26,7 @@ TEST_P(SolutionReplayTest, TheRecordedSolutionStillWins) {
     ASSERT_TRUE(expectedFile) << "no recorded outcome for " << stem;
     const nlohmann::json expected = nlohmann::json::parse(expectedFile);
 
-    const auto directory = std::filesystem::temp_directory_path() / ("taptail-solution-" + stem);
-    std::filesystem::remove_all(directory);
-    DataDirectory::Set(directory.string());
-    UserData::ForgetInstanceForTests();
+    const testing::ScratchRecord record("taptail-solution");
 
     Replay::Options options;
     options.level = level.number;
@@ -49,10 +46,6 @@ TEST_P(SolutionReplayTest, TheRecordedSolutionStillWins) {
     EXPECT_FALSE(outcome->gameOver);
     // Completion is recorded in the player record as the game would.
     EXPECT_GE(UserData::Instance().HightestLevel(), level.number);
-
-    UserData::ForgetInstanceForTests();
-    DataDirectory::UseDefault();
-    std::filesystem::remove_all(directory);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBoards, SolutionReplayTest,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScratchRecord.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -17,7 +19,6 @@
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeTemplates.h"
-#include "game/progress/DataDirectory.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/SoundManager.h"
@@ -35,16 +36,6 @@ constexpr float kTolerance = 1e-4f;
 class BoardTest : public ::testing::Test {
   protected:
     BoardTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            std::string("taptail-board-") + test->test_suite_name() + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        directory_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
-
         board_ = EmptyBoard::Build(engine_);
         auto& pool = engine_.scene().CreateObject("EffectPool").AddComponent<ObjectPool>();
         pool.templates = {SnakeTemplates::SnakeSegment()};
@@ -58,12 +49,6 @@ class BoardTest : public ::testing::Test {
             pool.templates.push_back(Empty(*kind));
         engine_.Tick(kFrame);
     }
-    ~BoardTest() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
-    }
-
     static engine::Prefab Empty(const std::string& name) {
         return {name, [](engine::GameObject&) {}};
     }
@@ -126,7 +111,7 @@ class BoardTest : public ::testing::Test {
     engine::GameObject& head() { return board_.snake->gameObject(); }
     float HeadRotation() { return engine::NormalizeDegrees(head().transform().rotationZ()); }
 
-    std::filesystem::path directory_;
+    testing::ScratchRecord record_{"taptail-board"};  // first: outlives the engine
     engine::Engine engine_;
     EmptyBoard board_;
 };

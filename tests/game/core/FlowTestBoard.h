@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScratchRecord.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -22,7 +24,6 @@
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeTemplates.h"
-#include "game/progress/DataDirectory.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/PopupManager.h"
@@ -41,23 +42,7 @@ inline const engine::Vec2 kScreenCentre{270, 480};
 // frame has run: the snake stands at the start point, waiting for a tap.
 class FlowBoard : public ::testing::Test {
   protected:
-    FlowBoard() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            std::string("taptail-flow-") + test->test_suite_name() + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        directory_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
-    }
-    ~FlowBoard() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
-    }
-
+    FlowBoard() {}
     // Builds the board for the level number and runs its first frame.
     void Build(int level = 3) {
         engine::Scene& scene = engine_.scene();
@@ -149,7 +134,7 @@ class FlowBoard : public ::testing::Test {
     PopupManager& popups() { return *PopupManager::Instance(); }
     double now() const { return engine_.time().time; }
 
-    std::filesystem::path directory_;
+    testing::ScratchRecord record_{"taptail-flow"};  // first: outlives the engine
     engine::Engine engine_;
     Common* common_ = nullptr;
     GameManager* manager_ = nullptr;

@@ -14,8 +14,8 @@
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
-#include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -25,19 +25,8 @@ constexpr double kFrame = 1.0 / 60;
 class SnakeEffectsTest : public ::testing::Test {
   protected:
     SnakeEffectsTest() {
-        directory_ = std::filesystem::temp_directory_path() /
-                     (std::string("taptail-effects-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
         board_ = EmptyBoard::Build(engine_);
         engine_.Tick(0);
-    }
-    ~SnakeEffectsTest() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
     }
     MySnake& snake() { return *board_.snake; }
     void RunSeconds(double s) { engine_.RunFrames(static_cast<int>(s / kFrame + 0.5), kFrame); }
@@ -51,7 +40,7 @@ class SnakeEffectsTest : public ::testing::Test {
         return food.AddComponent<Food>();
     }
 
-    std::filesystem::path directory_;
+    testing::ScratchRecord record_{"taptail-effects"};  // first: outlives the engine
     engine::Engine engine_;
     EmptyBoard board_;
 };

@@ -10,8 +10,8 @@
 #include "game/core/EmptyBoard.h"
 #include "game/core/MySnake.h"
 #include "game/core/SnakeSegment.h"
-#include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -45,10 +45,7 @@ struct Outcome {
 };
 
 Outcome RunScript(const std::vector<ScriptedTurn>& turns) {
-    const auto directory = std::filesystem::temp_directory_path() / "taptail-golden";
-    std::filesystem::create_directories(directory);
-    DataDirectory::Set(directory.string());
-    UserData::ForgetInstanceForTests();
+    const testing::ScratchRecord record("taptail-golden");
     Outcome outcome;
     {
         engine::Engine engine;
@@ -66,9 +63,6 @@ Outcome RunScript(const std::vector<ScriptedTurn>& turns) {
         }
         outcome = {HashPieces(board), !board.common->isCantMove};
     }
-    UserData::ForgetInstanceForTests();
-    DataDirectory::UseDefault();
-    std::filesystem::remove_all(directory);
     return outcome;
 }
 

@@ -14,8 +14,8 @@
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
-#include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -29,23 +29,9 @@ constexpr float kTolerance = 1e-4f;
 class SnakeTest : public ::testing::Test {
   protected:
     SnakeTest() {
-        directory_ =
-            std::filesystem::temp_directory_path() /
-            ("taptail-snake-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
         board_ = EmptyBoard::Build(engine_);
         engine_.Tick(0);
     }
-    ~SnakeTest() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
-    }
-
     void RunSeconds(double seconds) {
         engine_.RunFrames(static_cast<int>(seconds / kFrame + 0.5), kFrame);
     }
@@ -68,7 +54,7 @@ class SnakeTest : public ::testing::Test {
         }
     }
 
-    std::filesystem::path directory_;
+    testing::ScratchRecord record_{"taptail-snake"};  // first: outlives the engine
     engine::Engine engine_;
     EmptyBoard board_;
 };
