@@ -1,5 +1,7 @@
 #include "game/app/LevelEndPrompt.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -11,14 +13,14 @@
 namespace taptail {
 namespace {
 
-// Below the board's middle, where the snake's start rarely is; in world
-// units from the camera's centre (the view is 4.8 high).
+// Below the board's middle; in world units from the camera's centre (the
+// view is 4.8 high).
 constexpr float kTitleY = -0.8f;
 constexpr float kHintY = -1.15f;
 
-void AddLabel(engine::Engine& engine, engine::GameObject& camera, const char* name,
-              std::string text, float y, engine::Color color) {
-    engine::GameObject& label = engine.scene().CreateObject(name, &camera);
+void AddLabel(engine::Scene& scene, engine::GameObject& camera, const char* name, std::string text,
+              float y, engine::Color color) {
+    engine::GameObject& label = scene.CreateObject(name, &camera);
     label.transform().SetLocalPosition({0, y, 0});
     auto& component = label.AddComponent<engine::Text>();
     component.SetText(std::move(text));
@@ -27,47 +29,38 @@ void AddLabel(engine::Engine& engine, engine::GameObject& camera, const char* na
 
 }  // namespace
 
-std::optional<LevelEndPrompt::Ending> LevelEndPrompt::Update(engine::Engine& engine) {
+void LevelEndPrompt::Update() {
     Common* common = Common::ShareInstance();
-    if (!common || !(common->isMapCompleted || common->isGameOver)) {
-        endedBoard_.Reset();
-        shown_ = false;
-        return std::nullopt;
-    }
+    if (answered_ || !common || !(common->isMapCompleted || common->isGameOver)) return;
     const Ending ending = common->isMapCompleted ? Ending::Completed : Ending::GameOver;
-    const double now = engine.time().unscaledTime;
-    if (endedBoard_ != common) {
-        endedBoard_ = common;
-        endedAt_ = now;
-        shown_ = false;
-    }
-    if (now - endedAt_ < kDelay) return std::nullopt;
+    const double now = engine().time().unscaledTime;
+    if (!endedAt_) endedAt_ = now;
+    if (now - *endedAt_ < kDelay) return;
     if (!shown_) {
-        Show(engine, ending);
+        Show(ending);
         shown_ = true;
         // The prompt must be seen before it can be answered.
-        return std::nullopt;
+        return;
     }
-    if (!Tapped(engine)) return std::nullopt;
-    endedBoard_.Reset();
-    shown_ = false;
-    return ending;
+    if (!Tapped()) return;
+    answered_ = true;
+    if (onAnswered) onAnswered(ending);
 }
 
-void LevelEndPrompt::Show(engine::Engine& engine, Ending ending) {
-    engine::Camera* camera = engine.mainCamera();
+void LevelEndPrompt::Show(Ending ending) {
+    engine::Camera* camera = engine().mainCamera();
     if (!camera) return;
     const bool completed = ending == Ending::Completed;
-    AddLabel(engine, camera->gameObject(), "LevelEndTitle",
+    AddLabel(scene(), camera->gameObject(), "LevelEndTitle",
              completed ? "Level complete!" : "Game over", kTitleY,
              completed ? engine::Color{1, 0.9f, 0.3f, 1} : engine::Color{1, 0.45f, 0.4f, 1});
-    AddLabel(engine, camera->gameObject(), "LevelEndHint",
+    AddLabel(scene(), camera->gameObject(), "LevelEndHint",
              completed ? "Tap for the next level" : "Tap to try again", kHintY,
              engine::Color::White());
 }
 
-bool LevelEndPrompt::Tapped(engine::Engine& engine) {
-    const engine::Input& input = engine.input();
+bool LevelEndPrompt::Tapped() const {
+    const engine::Input& input = engine().input();
     for (int index = 0; index < input.touchCount(); ++index)
         if (input.GetTouch(index).phase == engine::TouchPhase::Began) return true;
     return false;

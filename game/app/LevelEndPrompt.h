@@ -1,40 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
-#include "engine/core/Object.h"
-
-namespace engine {
-class Engine;
-class GameObject;
-}  // namespace engine
+#include "engine/scene/Behaviour.h"
 
 namespace taptail {
-
-class Common;
 
 // Once a board has ended (completed or game over), says so on the screen
 // and waits for a tap to go on; the level popups will take this over. The
 // tap counts only after a short delay, so the tap that ended the run or a
-// hurried one does not skip the result.
-class LevelEndPrompt {
+// hurried one does not skip the result. One lives in each board scene.
+class LevelEndPrompt : public engine::Behaviour {
   public:
-    // Real seconds from the end of the board until a tap goes on.
+    // Real seconds from the end of the board until the prompt shows.
     static constexpr double kDelay = 1.0;
 
     enum class Ending { Completed, GameOver };
 
-    // Call once per frame, after the engine's tick: the ending, in the frame
-    // its board may be left.
-    std::optional<Ending> Update(engine::Engine& engine);
+    // Called once, in the frame of the answering tap.
+    std::function<void(Ending)> onAnswered;
+
+    bool isShown() const { return shown_; }
+
+  protected:
+    void Update() override;
 
   private:
-    void Show(engine::Engine& engine, Ending ending);
-    static bool Tapped(engine::Engine& engine);
+    void Show(Ending ending);
+    bool Tapped() const;
 
-    engine::Ref<Common> endedBoard_;
-    double endedAt_ = 0;
+    std::optional<double> endedAt_;  // unscaled time
     bool shown_ = false;
+    bool answered_ = false;
 };
 
 }  // namespace taptail

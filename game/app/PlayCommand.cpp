@@ -17,6 +17,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/app/CommandLine.h"
 #include "game/app/FocusPause.h"
 #include "game/app/GameWindow.h"
@@ -72,6 +74,7 @@ class PlaySession {
         if (auto device = engine::SdlMixerAudioDevice::Open())
             engine_.SetAudioDevice(std::move(device));
         LevelScene::RegisterShipped(engine_);
+        engine_.OnSceneLoaded([this](const std::string&) { AddLevelEndPrompt(); });
     }
 
     void Load(int level) {
@@ -97,9 +100,6 @@ class PlaySession {
             }
             last = now;
             engine_.Tick(std::min(seconds, kLongestFrame));
-            if (const auto ending = prompt_.Update(engine_))
-                Load(PlayLevels::After(level_, *ending == LevelEndPrompt::Ending::Completed,
-                                       shipped_));
             window_.Draw(engine_);
             if (screenshotWanted_) SaveScreenshot(ScreenshotPath());
         }
@@ -114,6 +114,14 @@ class PlaySession {
     }
 
   private:
+    void AddLevelEndPrompt() {
+        auto& prompt =
+            engine_.scene().CreateObject("LevelEndPrompt").AddComponent<LevelEndPrompt>();
+        prompt.onAnswered = [this](LevelEndPrompt::Ending ending) {
+            Load(PlayLevels::After(level_, ending == LevelEndPrompt::Ending::Completed, shipped_));
+        };
+    }
+
     // False once the window is to close.
     bool HandleEvents() {
         const engine::Camera* camera = engine_.mainCamera();
@@ -151,7 +159,6 @@ class PlaySession {
     engine::Engine engine_;
     WindowInput input_;
     FocusPause focus_;
-    LevelEndPrompt prompt_;
     int level_ = 0;
     bool screenshotWanted_ = false;
 };
