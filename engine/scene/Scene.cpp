@@ -118,30 +118,26 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunFixedUpdate() {
+void Scene::RunStartedHook(void (Behaviour::*hook)()) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (!Runnable(b)) continue;
+        // A behaviour enabled since the frame began starts before its first hook.
         if (!b->started_) {
             b->started_ = true;
             b->Start();
             if (!Runnable(b)) continue;
         }
-        b->FixedUpdate();
+        (b->*hook)();
     }
 }
 
+void Scene::RunFixedUpdate() {
+    RunStartedHook(&Behaviour::FixedUpdate);
+}
+
 void Scene::RunUpdate() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!Runnable(b)) continue;
-        if (!b->started_) {
-            b->started_ = true;
-            b->Start();
-            if (!Runnable(b)) continue;
-        }
-        b->Update();
-    }
+    RunStartedHook(&Behaviour::Update);
 }
 
 void Scene::RunLateUpdate() {

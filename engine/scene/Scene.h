@@ -88,6 +88,7 @@ class Scene {
 
     GameObject& NewObject(std::string name, GameObject* parent);
     void Register(Behaviour& behaviour);
+    void RunStartedHook(void (Behaviour::*hook)());
     void WakeTree(GameObject& root);
     bool building() const { return buildDepth_ > 0; }
     bool FlushOnce();
