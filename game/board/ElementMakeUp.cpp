@@ -1,5 +1,7 @@
 #include "game/board/ElementMakeUp.h"
 
+#include "engine/animation/ParticleSystem.h"
+
 #include <algorithm>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -43,6 +45,16 @@ ElementClass Class(std::string name, std::string description, ElementClass::Buil
     c.description = std::move(description);
     c.build = std::move(build);
     return c;
+}
+
+engine::ParticleSystem& AddParticles(engine::GameObject& object, const ParticleLook& look) {
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.emissionRate = look.rate;
+    particles.startLifetime = look.lifetime;
+    particles.startSpeed = look.speed;
+    particles.startSize = look.size;
+    particles.startColor = look.color;
+    return particles;
 }
 
 }  // namespace taptail::makeup

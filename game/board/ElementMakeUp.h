@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -25,6 +26,17 @@ engine::Vec2 AreaOf(const PlacedElement& element);
 
 engine::SpriteRenderer& AddLook(engine::GameObject& object, const std::string& sprite,
                                 engine::Vec2 size, int order = 0);
+
+// How a small decorative particle effect looks.
+struct ParticleLook {
+    float rate;      // particles per second
+    float lifetime;  // seconds
+    float speed;     // world units per second
+    float size;      // world units
+    engine::Color color;
+};
+
+engine::ParticleSystem& AddParticles(engine::GameObject& object, const ParticleLook& look);
 
 // The element's trigger area: its Tiled shape, a circle for ellipses.
 void AddTrigger(engine::GameObject& object, const PlacedElement& element);

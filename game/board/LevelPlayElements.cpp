@@ -101,12 +101,7 @@ void BuildEndPoint(engine::GameObject& object, const PlacedElement& element) {
     engine::GameObject& closeFx = scene.CreateObject("CloseFx", &object);
     AddLook(closeFx, "Board/EndPointClosed", {0.3f, 0.3f}, 2);
     engine::GameObject& openFx = scene.CreateObject("OpenFx", &object);
-    auto& glow = openFx.AddComponent<engine::ParticleSystem>();
-    glow.emissionRate = 15;
-    glow.startLifetime = 0.8f;
-    glow.startSpeed = 0.15f;
-    glow.startSize = 0.04f;
-    glow.startColor = {1, 0.95f, 0.6f, 1};
+    AddParticles(openFx, {15, 0.8f, 0.15f, 0.04f, {1, 0.95f, 0.6f, 1}});
     openFx.SetActive(false);
     end.closeFx = &closeFx;
     end.openFx = &openFx;

@@ -29,21 +29,9 @@ constexpr float kGateArmWidth = 0.1f;
 engine::GameObject& AddSwirl(engine::GameObject& end) {
     engine::Scene& scene = end.scene();
     engine::GameObject& swirl = scene.CreateObject("TeleportEffect", &end);
-    auto& outer = swirl.AddComponent<engine::ParticleSystem>();
-    outer.emissionRate = 20;
-    outer.startLifetime = 0.6f;
-    outer.startSpeed = 0.25f;
-    outer.startSize = 0.04f;
-    outer.startColor = {0.5f, 0.8f, 1, 1};
-    outer.SetEmissionEnabled(false);
+    AddParticles(swirl, {20, 0.6f, 0.25f, 0.04f, {0.5f, 0.8f, 1, 1}}).SetEmissionEnabled(false);
     engine::GameObject& ring = scene.CreateObject("TeleportRing", &swirl);
-    auto& inner = ring.AddComponent<engine::ParticleSystem>();
-    inner.emissionRate = 10;
-    inner.startLifetime = 0.4f;
-    inner.startSpeed = 0.1f;
-    inner.startSize = 0.06f;
-    inner.startColor = {1, 1, 1, 0.8f};
-    inner.SetEmissionEnabled(false);
+    AddParticles(ring, {10, 0.4f, 0.1f, 0.06f, {1, 1, 1, 0.8f}}).SetEmissionEnabled(false);
     return swirl;
 }
 
