@@ -15,7 +15,6 @@
 
 #include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
