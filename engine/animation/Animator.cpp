@@ -171,7 +171,8 @@ void Animator::Enter(const AnimatorState& state, float time) {
 
 void Animator::ShowFrame() {
     if (!state_ || state_->frames.empty()) return;
-    auto* renderer = gameObject().GetComponent<SpriteRenderer>();
+    // Templates often keep the picture on a child of the animated object.
+    auto* renderer = gameObject().GetComponentInChildren<SpriteRenderer>(true);
     if (!renderer) return;
     const float length = LengthOf(*state_);
     const float fraction = length > 0 ? time_ / length : 1.0f;

@@ -1,6 +1,9 @@
 #include "game/core/SnakeTemplates.h"
 
+#include <memory>
+
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/clock/LocalClock.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -34,6 +37,29 @@ engine::SpriteRenderer& AddLook(engine::GameObject& object, const std::string& s
     renderer.size = size;
     renderer.sortingOrder = order;
     return renderer;
+}
+
+// The head's faces: resting, eager when food is near, gulping, hurt. The
+// triggers and the bool are the ones the snake and the level flow set.
+std::shared_ptr<const engine::AnimatorController> HeadController() {
+    static const auto controller = [] {
+        using engine::AnimatorState;
+        using engine::AnimatorTransition;
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->states = {AnimatorState::Looping("Idle", 1, {"dau"}),
+                     AnimatorState::Looping("SeeFood", 1, {"dau_see"}),
+                     AnimatorState::Once("Eat", 0.3f, "Idle", {"dau_eat"}),
+                     AnimatorState::Looping("Died", 1, {"dau_died"})};
+        c->transitions = {
+            AnimatorTransition::OnTrigger(engine::kAnyState, "Died", Settings::SnakeDeadTrigger),
+            AnimatorTransition::OnTrigger(engine::kAnyState, "Idle", Settings::SnakeResetTrigger),
+            AnimatorTransition::OnTrigger(engine::kAnyState, "Eat", Settings::SnakeEatTrigger),
+            AnimatorTransition::OnBool("Idle", "SeeFood", "SnakeSeeFood", true),
+            AnimatorTransition::OnBool("SeeFood", "Idle", "SnakeSeeFood", false)};
+        c->defaultState = "Idle";
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
 }
 
 void BuildPiece(engine::GameObject& piece, const std::string& sprite, engine::Vec2 trigger,
@@ -71,7 +97,7 @@ engine::Prefab SnakeTemplates::SnakeHolder() {
                 BuildPiece(head, "dau",
                            {SnakeTemplates::kHeadTriggerSize, SnakeTemplates::kHeadTriggerSize},
                            kHeadLook, kHeadOrder);
-                head.AddComponent<engine::Animator>();
+                head.AddComponent<engine::Animator>().SetController(HeadController());
                 auto& snake = head.AddComponent<MySnake>();
                 head.AddComponent<InputController>();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -152,7 +154,11 @@ TEST_F(BoardObstacleTest, ADiamondIsCountedAndGoesForGood) {
     StartRun();
     ASSERT_TRUE(RunUntil([&] { return !object; }));
     EXPECT_EQ(Common::diamond, before + 1);
-    EXPECT_TRUE(head().GetComponent<engine::Animator>()->IsTriggerSet(Settings::SnakeEatTrigger));
+    // The head's animation may already have taken the trigger: its history keeps it.
+    const auto& history = head().GetComponent<engine::Animator>()->triggerHistory();
+    EXPECT_TRUE(std::any_of(history.begin(), history.end(), [](const auto& record) {
+        return record.name == Settings::SnakeEatTrigger;
+    }));
 }
 
 TEST_F(BoardObstacleTest, EffectHelpersEndTheirObjectAndPutTrailsOnTheLightLayer) {
