@@ -40,6 +40,18 @@ void NullRenderer::FillCircle(Vec2 center, float radius, Color) {
     calls_.push_back({CallKind::Circle, {}, center, {2 * radius, 2 * radius}});
 }
 
+void NullRenderer::DrawTriangles(TextureId, std::span<const MeshVertex> vertices,
+                                 std::span<const int> indices, std::string_view label) {
+    Vec2 low = vertices.empty() ? Vec2{} : vertices.front().position, high = low;
+    for (const MeshVertex& v : vertices) {
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+    }
+    Call call{CallKind::Triangles, std::string(label), (low + high) / 2, high - low};
+    call.triangles = static_cast<int>(indices.size() / 3);
+    calls_.push_back(call);
+}
+
 int NullRenderer::CountCalls(CallKind kind) const {
     return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
                                           [kind](const Call& c) { return c.kind == kind; }));

@@ -11,13 +11,14 @@ namespace engine {
 // check what a frame holds without a display.
 class NullRenderer : public Renderer {
   public:
-    enum class CallKind { Sprite, Text, FillRect, OutlineRect, Circle };
+    enum class CallKind { Sprite, Text, FillRect, OutlineRect, Circle, Triangles };
     struct Call {
         CallKind kind;
         std::string label;  // sprite label or text
         Vec2 center;
         Vec2 size;
         float angleDegrees = 0;
+        int triangles = 0;  // Triangles calls: how many
     };
 
     NullRenderer(int width = 540, int height = 960) : width_(width), height_(height) {}
@@ -32,6 +33,9 @@ class NullRenderer : public Renderer {
     void FillRect(PixelRect rect, Color color) override;
     void OutlineRect(PixelRect rect, Color color) override;
     void FillCircle(Vec2 center, float radius, Color color) override;
+    // Recorded with the bounds of the vertices as center and size.
+    void DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
+                       std::span<const int> indices, std::string_view label) override;
     void EndFrame() override { ++framesEnded_; }
     bool ReadPixels(PixelImage&) override { return false; }
 

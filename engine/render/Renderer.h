@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ struct SpriteQuad {
     bool flipX = false, flipY = false;
     Color tint = Color::White();
     std::string_view label;  // what is drawn, for draw-call records
+};
+
+// A corner of a drawn triangle: output pixels, texture coordinates across
+// the whole texture (0..1, origin top-left) and the colour it is tinted with.
+struct MeshVertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color = Color::White();
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -47,6 +56,10 @@ class Renderer {
     virtual void FillRect(PixelRect rect, Color color) = 0;
     virtual void OutlineRect(PixelRect rect, Color color) = 0;
     virtual void FillCircle(Vec2 center, float radius, Color color) = 0;
+    // Triangles as triples of indices into the vertices; kNoTexture fills
+    // them with the vertex colours. `label` names what is drawn.
+    virtual void DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
+                               std::span<const int> indices, std::string_view label) = 0;
     virtual void EndFrame() = 0;
 
     // The last finished frame; false when the backend keeps no pixels.

@@ -8,12 +8,15 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenPanel.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -60,37 +63,90 @@ void SceneDrawer::Draw(Engine& engine) {
              static_cast<int>(std::lround(fit.offset.y)), static_cast<int>(std::lround(view.x)),
              static_cast<int>(std::lround(view.y))},
             background);
-        DrawSprites(engine, *camera, fit);
+        DrawWorld(engine, *camera, fit);
         DrawParticles(engine, *camera, fit);
         DrawBars(fit, camera);
     }
     DrawUi(engine, camera, fit);
+    DrawPanels(engine);
     renderer_.EndFrame();
 }
 
-void SceneDrawer::DrawSprites(Engine& engine, const Camera& camera, const Fit& fit) {
-    std::vector<SpriteRenderer*> sprites;
+void SceneDrawer::DrawWorld(Engine& engine, const Camera& camera, const Fit& fit) {
+    struct Item {
+        int layer, order;
+        const SpriteRenderer* sprite;
+        const MeshRenderer* mesh;
+    };
+    std::vector<Item> items;
     for (SpriteRenderer* sprite : engine.scene().FindObjectsOfType<SpriteRenderer>())
-        if (sprite->isVisible()) sprites.push_back(sprite);
-    std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        const int la = SortingLayers::IndexOf(a->sortingLayerName);
-        const int lb = SortingLayers::IndexOf(b->sortingLayerName);
-        return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
+        if (sprite->isVisible())
+            items.push_back({SortingLayers::IndexOf(sprite->sortingLayerName), sprite->sortingOrder,
+                             sprite, nullptr});
+    for (MeshRenderer* mesh : engine.scene().FindObjectsOfType<MeshRenderer>())
+        if (mesh->enabled)
+            items.push_back({SortingLayers::IndexOf(mesh->sortingLayerName), mesh->sortingOrder,
+                             nullptr, mesh});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-
-    const float unit = CameraPixelsPerUnit(camera) * fit.scale;
-    for (SpriteRenderer* sprite : sprites) {
-        const GameObject& object = sprite->gameObject();
-        const Transform& transform = object.transform();
-        const Vec3 world = transform.position() + interpolation_.OffsetFor(object);
-        const Vec3 scale = transform.lossyScale();
-        const Vec2 size{sprite->size.x * std::abs(scale.x) * unit,
-                        sprite->size.y * std::abs(scale.y) * unit};
-        const std::string name = resolver_ ? resolver_(*sprite) : sprite->sprite;
-        DrawPicture(name, fit.ToOutput(camera.WorldToScreenPoint(world)), size,
-                    -transform.rotationZ(), sprite->flipX != (scale.x < 0),
-                    sprite->flipY != (scale.y < 0), sprite->color);
+    for (const Item& item : items) {
+        if (item.sprite)
+            DrawSprite(*item.sprite, camera, fit);
+        else
+            DrawMesh(*item.mesh, camera, fit);
     }
+}
+
+void SceneDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& camera, const Fit& fit) {
+    const float unit = CameraPixelsPerUnit(camera) * fit.scale;
+    const GameObject& object = sprite.gameObject();
+    const Transform& transform = object.transform();
+    const Vec3 world = transform.position() + interpolation_.OffsetFor(object);
+    const Vec3 scale = transform.lossyScale();
+    const Vec2 size{sprite.size.x * std::abs(scale.x) * unit,
+                    sprite.size.y * std::abs(scale.y) * unit};
+    const std::string name = resolver_ ? resolver_(sprite) : sprite.sprite;
+    DrawPicture(name, fit.ToOutput(camera.WorldToScreenPoint(world)), size, -transform.rotationZ(),
+                sprite.flipX != (scale.x < 0), sprite.flipY != (scale.y < 0), sprite.color);
+}
+
+void SceneDrawer::DrawMesh(const MeshRenderer& renderer, const Camera& camera, const Fit& fit) {
+    const GameObject& object = renderer.gameObject();
+    const MeshFilter* filter = object.GetComponent<MeshFilter>();
+    const Mesh* mesh = filter ? filter->mesh.get() : nullptr;
+    if (!mesh || mesh->vertices.empty()) return;
+    const SpriteAtlas::Entry* entry =
+        renderer.texture.empty() ? nullptr : atlas_.Find(renderer.texture);
+    if (!renderer.texture.empty() && !entry) ReportMissing(renderer.texture);
+    const Color tint = renderer.texture.empty() || entry ? renderer.color : kMissingColor;
+
+    // Texture coordinates run across the picture, v up; the atlas holds it
+    // in a rectangle, rows from the top.
+    const float atlasW = static_cast<float>(std::max(1, atlas_.image().width));
+    const float atlasH = static_cast<float>(std::max(1, atlas_.image().height));
+    const Transform& transform = object.transform();
+    const Vec3 offset = interpolation_.OffsetFor(object);
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(mesh->vertices.size());
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+        const Vec3 world = transform.TransformPoint(mesh->vertices[i]) + offset;
+        const Vec2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vec2{};
+        Vec2 atlasUv;
+        if (entry)
+            atlasUv = {(entry->rect.x + uv.x * entry->rect.w) / atlasW,
+                       (entry->rect.y + (1 - uv.y) * entry->rect.h) / atlasH};
+        vertices.push_back({fit.ToOutput(camera.WorldToScreenPoint(world)), atlasUv, tint});
+    }
+    std::vector<int> indices;
+    indices.reserve(mesh->triangles.size());
+    for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3)
+        if (mesh->HasTriangle(t))
+            indices.insert(indices.end(), mesh->triangles.begin() + t,
+                           mesh->triangles.begin() + t + 3);
+    if (indices.empty()) return;
+    renderer_.DrawTriangles(entry ? atlasTexture_ : kNoTexture, vertices, indices,
+                            mesh->name.empty() ? std::string_view(renderer.texture) : mesh->name);
 }
 
 void SceneDrawer::DrawParticles(Engine& engine, const Camera& camera, const Fit& fit) {
@@ -143,6 +199,12 @@ void SceneDrawer::DrawUi(Engine& engine, const Camera* camera, const Fit& fit) {
     }
 }
 
+void SceneDrawer::DrawPanels(Engine& engine) {
+    for (ScreenPanel* panel : engine.scene().FindObjectsOfType<ScreenPanel>())
+        if (panel->isVisible())
+            renderer_.FillRect({0, 0, renderer_.width(), renderer_.height()}, panel->color);
+}
+
 void SceneDrawer::DrawPicture(const std::string& name, Vec2 center, Vec2 size, float angle,
                               bool flipX, bool flipY, Color tint) {
     const SpriteAtlas::Entry* entry = atlas_.Find(name);
@@ -163,8 +225,12 @@ void SceneDrawer::DrawPicture(const std::string& name, Vec2 center, Vec2 size, f
     renderer_.DrawSprite(quad);
 }
 
-void SceneDrawer::DrawMissing(const std::string& name, Vec2 center, Vec2 size) {
+void SceneDrawer::ReportMissing(const std::string& name) {
     if (reportedMissing_.insert(name).second) Log::Error("Missing sprite " + name);
+}
+
+void SceneDrawer::DrawMissing(const std::string& name, Vec2 center, Vec2 size) {
+    ReportMissing(name);
     const PixelRect box{static_cast<int>(std::lround(center.x - size.x / 2)),
                         static_cast<int>(std::lround(center.y - size.y / 2)),
                         std::max(1, static_cast<int>(std::lround(size.x))),

@@ -11,12 +11,14 @@ namespace engine {
 
 class Camera;
 class Engine;
+class MeshRenderer;
 class SpriteAtlas;
 class SpriteRenderer;
 
-// Draws the scene graph through a renderer: world sprites by sorting layer
-// and order (lower first; ties in creation order), then particles, then the
-// screen-space UI (images, then text labels). The main camera's view is
+// Draws the scene graph through a renderer: world sprites and meshes by
+// sorting layer and order (lower first; ties in creation order, sprites
+// before meshes), then particles, then the screen-space UI (images, then
+// text labels), then full-screen panels. The main camera's view is
 // fitted into the output with bars where the shapes differ.
 class SceneDrawer {
   public:
@@ -43,13 +45,18 @@ class SceneDrawer {
         Vec2 ToOutput(Vec2 cameraPixels) const { return cameraPixels * scale + offset; }
     };
     Fit FitFor(const Camera* camera) const;
-    void DrawSprites(Engine& engine, const Camera& camera, const Fit& fit);
+    void DrawWorld(Engine& engine, const Camera& camera, const Fit& fit);
+    void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, const Fit& fit);
+    void DrawMesh(const MeshRenderer& mesh, const Camera& camera, const Fit& fit);
+    void DrawPanels(Engine& engine);
     void DrawParticles(Engine& engine, const Camera& camera, const Fit& fit);
     void DrawBars(const Fit& fit, const Camera* camera);
     void DrawUi(Engine& engine, const Camera* camera, const Fit& fit);
     void DrawPicture(const std::string& name, Vec2 center, Vec2 size, float angle, bool flipX,
                      bool flipY, Color tint);
     void DrawMissing(const std::string& name, Vec2 center, Vec2 size);
+    // Logs a missing sprite once per name.
+    void ReportMissing(const std::string& name);
 
     Renderer& renderer_;
     const SpriteAtlas& atlas_;

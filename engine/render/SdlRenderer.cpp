@@ -197,6 +197,27 @@ void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {
                        kCircleSegments * 3);
 }
 
+void SdlRenderer::DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
+                                std::span<const int> indices, std::string_view) {
+    if (!renderer_ || vertices.empty() || indices.size() < 3) return;
+    SDL_Texture* picture = nullptr;
+    if (texture >= 0 && texture < static_cast<int>(textures_.size())) {
+        picture = textures_[texture];
+        // Vertex colours tint; the sprite path may have left a modulation behind.
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, 255);
+    }
+    std::vector<SDL_Vertex> corners;
+    corners.reserve(vertices.size());
+    for (const MeshVertex& v : vertices)
+        corners.push_back(
+            {{v.position.x, v.position.y},
+             {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+             {v.uv.x, v.uv.y}});
+    SDL_RenderGeometry(renderer_, picture, corners.data(), static_cast<int>(corners.size()),
+                       indices.data(), static_cast<int>(indices.size() / 3 * 3));
+}
+
 bool SdlRenderer::ReadTarget(PixelImage& out) {
     if (!renderer_) return false;
     PixelImage image(width(), height());

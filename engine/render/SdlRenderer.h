@@ -34,6 +34,8 @@ class SdlRenderer : public Renderer {
     void FillRect(PixelRect rect, Color color) override;
     void OutlineRect(PixelRect rect, Color color) override;
     void FillCircle(Vec2 center, float radius, Color color) override;
+    void DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
+                       std::span<const int> indices, std::string_view label) override;
 
     // The TrueType font of texts; a missing file logs once and texts are skipped.
     void SetFontPath(std::string path);

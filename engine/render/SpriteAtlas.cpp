@@ -7,33 +7,18 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/log/Log.h"
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/SurfacePixels.h"
+#include "engine/render/SvgHeader.h"
 
 namespace engine {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
 constexpr int kPadding = 2;
-// Guards against absurd sizes written in a file: no sprite needs more.
-constexpr float kMaxSpritePixels = 2048;
-
-// The width and height written on the root element, in authored pixels.
-bool AuthoredSize(const std::string& svg, Vec2& size) {
-    static const std::regex root(R"(<svg\b[^>]*>)");
-    static const std::regex width(R"(\swidth\s*=\s*"([0-9.]+)(px)?")");
-    static const std::regex height(R"(\sheight\s*=\s*"([0-9.]+)(px)?")");
-    std::smatch element, w, h;
-    if (!std::regex_search(svg, element, root)) return false;
-    const std::string tag = element.str();
-    if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return false;
-    size = {std::stof(w[1].str()), std::stof(h[1].str())};
-    return size.x > 0 && size.y > 0 && size.x <= kMaxSpritePixels && size.y <= kMaxSpritePixels;
-}
 
 }  // namespace
 
@@ -63,11 +48,12 @@ bool SpriteAtlas::LoadSvg(const std::string& path, std::string name, float pixel
     std::stringstream text;
     text << in.rdbuf();
     const std::string svg = text.str();
-    Vec2 authored;
-    if (!AuthoredSize(svg, authored)) {
+    const std::optional<SvgHeader> header = SvgHeader::Parse(svg);
+    if (!header) {
         Log::Error("Sprite " + path + " needs a width and height of up to 2048 pixels");
         return false;
     }
+    const Vec2 authored = header->size;
     const float scale = pixelsPerUnit / kAuthoredPixelsPerUnit;
     const int w = std::max(1, static_cast<int>(std::ceil(authored.x * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(authored.y * scale)));

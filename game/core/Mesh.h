@@ -1,17 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/math/Vector.h"
+#include "engine/render/Mesh.h"
 
 namespace taptail {
 
-// Geometry for a textured mesh: vertices, one texture coordinate per vertex,
-// and triangles as triples of vertex indices.
-struct Mesh {
-    std::vector<engine::Vec3> vertices;
-    std::vector<engine::Vec2> uv;
-    std::vector<int> triangles;
-};
+// The engine's mesh geometry, under the name the camera helpers use.
+using Mesh = engine::Mesh;
 
 }  // namespace taptail

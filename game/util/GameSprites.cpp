@@ -1,0 +1,29 @@
+#include "game/util/GameSprites.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/SvgHeader.h"
+
+namespace taptail {
+
+std::string GameSprites::Directory() {
+    return std::string(TAPTAIL_ASSETS_DIR) + "/sprites";
+}
+
+std::map<std::string, engine::Sprite>& GameSprites::Cache() {
+    static std::map<std::string, engine::Sprite> cache;
+    return cache;
+}
+
+const engine::Sprite& GameSprites::Get(const std::string& name) {
+    auto& cache = Cache();
+    if (auto found = cache.find(name); found != cache.end()) return found->second;
+    engine::Sprite sprite;
+    sprite.name = name;
+    if (auto header = engine::SvgHeader::Read(Directory() + "/" + name + ".svg"))
+        sprite = engine::Sprite::Whole(name, header->size, header->border);
+    else
+        engine::Log::Error("Cannot read sprite " + name);
+    return cache.emplace(name, std::move(sprite)).first->second;
+}
+
+}  // namespace taptail
