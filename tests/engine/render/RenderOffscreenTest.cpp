@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,52 +8,14 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/SdlOffscreenRenderer.h"
+#include "support/GoldenImage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::PixelImage;
-
-int Channel(std::uint32_t rgba, int shift) {
-    return static_cast<int>((rgba >> shift) & 0xff);
-}
-
-int ChannelDistance(std::uint32_t a, std::uint32_t b) {
-    int worst = 0;
-    for (int shift : {24, 16, 8, 0})
-        worst = std::max(worst, std::abs(Channel(a, shift) - Channel(b, shift)));
-    return worst;
-}
-
-// Pixels may differ a little where edges are smoothed; a frame matches when
-// nearly all pixels are within the tolerance.
-bool CloseEnough(const PixelImage& actual, const PixelImage& expected) {
-    if (actual.width != expected.width || actual.height != expected.height) return false;
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < actual.pixels.size(); ++i)
-        off += ChannelDistance(actual.pixels[i], expected.pixels[i]) > 24;
-    return off <= actual.pixels.size() / 200;
-}
-
-// Compares with a golden picture; on a difference both pictures are written
-// next to each other in the temporary folder. TAPTAIL_UPDATE_GOLDEN=1
-// rewrites the golden picture instead.
-void ExpectMatchesGolden(const PixelImage& actual, const std::string& name) {
-    const std::string golden = std::string(TAPTAIL_TEST_DATA_DIR) + "/render/" + name + ".png";
-    if (const char* update = std::getenv("TAPTAIL_UPDATE_GOLDEN"); update && *update == '1') {
-        fs::create_directories(fs::path(golden).parent_path());
-        ASSERT_TRUE(engine::SavePng(actual, golden));
-        return;
-    }
-    PixelImage expected;
-    const bool loaded = engine::LoadPng(golden, expected);
-    if (loaded && CloseEnough(actual, expected)) return;
-    const fs::path dump = fs::temp_directory_path() / "taptail_golden";
-    fs::create_directories(dump);
-    engine::SavePng(actual, (dump / (name + ".actual.png")).string());
-    if (loaded) engine::SavePng(expected, (dump / (name + ".expected.png")).string());
-    ADD_FAILURE() << "Frame differs from " << golden << "; pictures written to " << dump;
-}
+using taptail::testing::ChannelDistance;
+using taptail::testing::ExpectMatchesGolden;
 
 // A small board: a quarter view of green background, a red tile, a rotated
 // blue bar on the snake layer over it and a white dot of particles.
