@@ -29,6 +29,7 @@
 #include "game/progress/DataDirectory.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
+#include "game/screens/FadePanel.h"
 
 namespace taptail {
 namespace {
@@ -80,7 +81,13 @@ class PlaySession {
         level_ = level;
         // The level start popup sets the level being played; the window opens boards directly.
         if (MapManager* maps = MapManager::Instance()) maps->currentLevelPlayed = level;
-        engine_.LoadScene(LevelScene::SceneName(level));
+        const std::string scene = LevelScene::SceneName(level);
+        // The first board has no switch to hide: the fade uncovers it as it starts.
+        FadePanel* fade = FadePanel::Instance();
+        if (fade && !engine_.activeSceneName().empty())
+            fade->LoadLevel(scene);
+        else
+            engine_.LoadScene(scene);
         window_.SetTitle("Taptail - Level " + std::to_string(level));
     }
 
