@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ class MeshRenderer : public Component {
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool enabled = true;
+    // Null until a material is shared in.
+    std::shared_ptr<Material> sharedMaterial;
 };
 
 }  // namespace engine

@@ -16,8 +16,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenPanel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGraphics.h"
 
 namespace engine {
 namespace {
@@ -181,22 +183,48 @@ void SceneDrawer::DrawBars(const Fit& fit, const Camera* camera) {
 void SceneDrawer::DrawUi(Engine& engine, const Camera* camera, const Fit& fit) {
     const float unit =
         (camera ? CameraPixelsPerUnit(*camera) : kReferenceScreen.y / 4.8f) * fit.scale;
+    // Elements with a RectTransform are laid out by their canvas below.
     for (Image* image : engine.scene().FindObjectsOfType<Image>()) {
-        if (!image->isVisible()) continue;
+        if (!image->isVisible() || image->gameObject().GetComponent<RectTransform>()) continue;
         const SpriteAtlas::Entry* entry = atlas_.Find(image->sprite);
         const Vec2 size =
             entry ? entry->unitSize * unit : Vec2{1, 1} * kMissingImagePixels * fit.scale;
         DrawPicture(image->sprite, fit.ToOutput(image->screenPosition), size, 0, false, false,
                     image->color);
     }
-    if (!camera) return;
-    for (Text* label : engine.scene().FindObjectsOfType<Text>()) {
-        const Vec2 anchor =
-            fit.ToOutput(camera->WorldToScreenPoint(label->gameObject().transform().position()));
-        const float height = textPixelHeight * fit.scale;
-        renderer_.DrawText(label->text(), anchor - Vec2{0, height / 2}, height, label->color,
-                           TextAlign::Center);
+    if (camera) {
+        for (Text* label : engine.scene().FindObjectsOfType<Text>()) {
+            if (!label->enabled || label->gameObject().GetComponent<RectTransform>()) continue;
+            const Vec2 anchor = fit.ToOutput(
+                camera->WorldToScreenPoint(label->gameObject().transform().position()));
+            const float height = textPixelHeight * fit.scale;
+            renderer_.DrawText(label->text(), anchor - Vec2{0, height / 2}, height, label->color,
+                               TextAlign::Center);
+        }
     }
+    for (const UiGraphic& graphic : UiGraphics::Collect(engine.scene())) DrawLaidOut(graphic, fit);
+}
+
+void SceneDrawer::DrawLaidOut(const UiGraphic& graphic, const Fit& fit) {
+    const Vec2 min = fit.ToOutput(graphic.screenRect.min);
+    const Vec2 max = fit.ToOutput(graphic.screenRect.max);
+    if (graphic.image) {
+        Color tint = graphic.image->color;
+        tint.a *= graphic.groupAlpha;
+        if (graphic.image->isVisible() && tint.a > 0)
+            DrawPicture(graphic.image->sprite, (min + max) / 2, max - min, 0, false, false, tint);
+        return;
+    }
+    const Text& label = *graphic.text;
+    Color color = label.color;
+    color.a *= graphic.groupAlpha;
+    if (label.text().empty() || color.a <= 0) return;
+    const float height = label.fontSize * graphic.screenScale * fit.scale;
+    const float x = label.alignment == TextAlign::Left    ? min.x
+                    : label.alignment == TextAlign::Right ? max.x
+                                                          : (min.x + max.x) / 2;
+    renderer_.DrawText(label.text(), {x, (min.y + max.y - height) / 2}, height, color,
+                       label.alignment);
 }
 
 void SceneDrawer::DrawPanels(Engine& engine) {

@@ -14,11 +14,13 @@ class Engine;
 class MeshRenderer;
 class SpriteAtlas;
 class SpriteRenderer;
+struct UiGraphic;
 
 // Draws the scene graph through a renderer: world sprites and meshes by
 // sorting layer and order (lower first; ties in creation order, sprites
-// before meshes), then particles, then the screen-space UI (images, then
-// text labels), then full-screen panels. The main camera's view is
+// before meshes), then particles, then the screen-space UI (images placed
+// by screen position, then text labels, then the canvases' laid-out
+// elements), then full-screen panels. The main camera's view is
 // fitted into the output with bars where the shapes differ.
 class SceneDrawer {
   public:
@@ -52,6 +54,8 @@ class SceneDrawer {
     void DrawParticles(Engine& engine, const Camera& camera, const Fit& fit);
     void DrawBars(const Fit& fit, const Camera* camera);
     void DrawUi(Engine& engine, const Camera* camera, const Fit& fit);
+    // An image filling its rectangle, or a text line in it.
+    void DrawLaidOut(const UiGraphic& graphic, const Fit& fit);
     void DrawPicture(const std::string& name, Vec2 center, Vec2 size, float angle, bool flipX,
                      bool flipY, Color tint);
     void DrawMissing(const std::string& name, Vec2 center, Vec2 size);

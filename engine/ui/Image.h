@@ -7,16 +7,19 @@
 
 namespace engine {
 
-// A picture of the user interface (HUD slots, icons). It is placed in
-// screen pixels (origin top-left, y down) rather than in the world, so it
-// stays put while the camera moves.
+// A picture of the user interface (HUD slots, icons, buttons), drawn in
+// screen space so it stays put while the camera moves. With a RectTransform
+// it fills the element's rectangle; without one it is drawn at its own size
+// centred on screenPosition (camera pixels, origin top-left, y down).
 class Image : public Component {
   public:
-    // Resource name of the picture; empty shows nothing.
+    // Resource name of the picture; empty shows nothing but can still be hit.
     std::string sprite;
     bool enabled = true;
     Vec2 screenPosition;
     Color color = Color::White();
+    // Whether the event system finds this element under a pointer.
+    bool raycastTarget = true;
 
     bool isVisible() const { return enabled && !sprite.empty(); }
 };

@@ -3,18 +3,28 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 // A text label of the user interface; game code finds it by its object's
-// name and writes numbers and messages into it.
+// name and writes numbers and messages into it. With a RectTransform the
+// line sits in the element's rectangle, vertically centred and aligned
+// across it; without one it is centred on its object's world position.
 class Text : public Component {
   public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
 
     Color color = Color::White();
+    bool enabled = true;
+    // Line height in reference units of the canvas.
+    float fontSize = 48;
+    TextAlign alignment = TextAlign::Center;
+    // Labels let taps through unless asked, so a score over the board never
+    // swallows a turn.
+    bool raycastTarget = false;
 
   private:
     std::string text_;

@@ -14,6 +14,7 @@
 #include "game/core/CameraController.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
+#include "game/core/HudScore.h"
 #include "game/core/LevelFlowTemplates.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeTemplates.h"
@@ -120,6 +121,7 @@ void LevelScene::Build(engine::Engine& engine, const Board& board) {
     const GameManager& manager = AddLevelFlow(scene);
     AddPool(scene);
     AddHud(scene, manager);
+    HudScore::AddTo(scene);
     AddElements(scene, board);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -42,10 +43,26 @@ class SceneObjectHelper {
     static engine::GameObject& Create(const engine::Prefab& prefab, engine::GameObject* parent,
                                       engine::Vec3 position);
 
-    // Sets the alpha (clamped to [0, 1]) of the object's sprite renderer, if
-    // it has one; with recursive, of every descendant's too, inactive ones
-    // included, so a faded group fades back in whole.
+    // A new copy of the template under parent (null: a root), placed by its
+    // local values, at local scale defaultScale. If it has a RectTransform,
+    // its anchored position becomes the given one, else (0, 0), and with
+    // resetSize its size delta becomes (0, 0).
+    static engine::GameObject& CreateUI(const engine::Prefab& prefab, engine::GameObject* parent,
+                                        std::optional<engine::Vec2> anchoredPosition,
+                                        bool resetSize);
+
+    // Writes the object's UI text, if it has one.
+    static void SetText(engine::GameObject& object, std::string text);
+
+    // Sets the alpha (clamped to [0, 1]) of the first of the object's sprite
+    // renderer, UI image and UI text that it has; with recursive, of every
+    // descendant's too, inactive ones included, so a faded group fades back
+    // in whole.
     static void SetAlpha(engine::GameObject& object, float alpha, bool recursive);
+
+    // Puts a UI button's object back to defaultScale (after a punch, say);
+    // with recursive, every descendant's button too.
+    static void ResetButtonScale(engine::GameObject& object, bool recursive);
 };
 
 }  // namespace taptail

@@ -1,0 +1,66 @@
+#include "engine/ui/UiGraphics.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+bool IsLayoutNode(const GameObject& object) {
+    return object.GetComponent<RectTransform>() || object.GetComponent<Canvas>();
+}
+
+// The top-most layout nodes under the object, in hierarchy order.
+void FindLayoutRoots(GameObject& object, std::vector<GameObject*>& roots) {
+    if (!object.activeInHierarchy()) return;
+    if (IsLayoutNode(object)) {
+        roots.push_back(&object);
+        return;
+    }
+    for (GameObject* child : object.children()) FindLayoutRoots(*child, roots);
+}
+
+int SortingOrderOf(const GameObject& root) {
+    const Canvas* canvas = root.GetComponent<Canvas>();
+    return canvas ? canvas->sortingOrder : 0;
+}
+
+void CollectFrom(GameObject& object, std::vector<UiGraphic>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        Image* image = object.GetComponent<Image>();
+        Text* text = object.GetComponent<Text>();
+        if ((image && image->enabled) || (text && text->enabled)) {
+            const UiRect screen = rect->ScreenRect();
+            const float scale = rect->ScreenScale();
+            const float alpha = CanvasGroup::EffectiveAlpha(object);
+            if (image && image->enabled)
+                out.push_back({&object, image, nullptr, screen, scale, alpha});
+            if (text && text->enabled)
+                out.push_back({&object, nullptr, text, screen, scale, alpha});
+        }
+    }
+    for (GameObject* child : object.children()) CollectFrom(*child, out);
+}
+
+}  // namespace
+
+std::vector<UiGraphic> UiGraphics::Collect(const Scene& scene) {
+    std::vector<GameObject*> roots;
+    for (GameObject* object : scene.Roots()) FindLayoutRoots(*object, roots);
+    std::stable_sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
+        return SortingOrderOf(*a) < SortingOrderOf(*b);
+    });
+    std::vector<UiGraphic> graphics;
+    for (GameObject* root : roots) CollectFrom(*root, graphics);
+    return graphics;
+}
+
+}  // namespace engine
