@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/PngFile.h"
+#include "game/app/Replay.h"
+#include "game/board/LevelFiles.h"
+#include "support/GoldenImage.h"
+#include "support/ScratchRecord.h"
+
+namespace taptail {
+namespace {
+
+// Whole frames of a shipped board as a player sees them: its first frame
+// under the opening cover, and mid-run with the HUD counting a star.
+// After an intended change of the art, rerun with TAPTAIL_UPDATE_GOLDEN=1.
+TEST(ReplayGolden, Level1LooksAsItShould) {
+    const testing::ScratchRecord record("taptail-golden-frames");
+    Replay::Options options;
+    options.level = 1;
+    std::string error;
+    auto taps = TapScript::Load(
+        (LevelFiles::LevelsDirectory() / "solutions" / "Level1.taps").string(), error);
+    ASSERT_TRUE(taps) << error;
+    options.taps = *taps;
+    options.maxSeconds = 9.5;
+    options.screenshot = record.directory() / "frame.png";
+    options.screenshotTimes = {0, 9};
+    {
+        engine::LogCapture quiet;
+        ASSERT_TRUE(Replay::Run(options, error)) << error;
+    }
+    const struct {
+        double time;
+        const char* golden;
+    } frames[] = {{0, "level1_first_frame"}, {9, "level1_mid_run"}};
+    for (const auto& frame : frames) {
+        engine::PixelImage picture;
+        ASSERT_TRUE(engine::LoadPng(Replay::ScreenshotPath(options, frame.time).string(), picture));
+        testing::ExpectMatchesGolden(picture, frame.golden);
+    }
+}
+
+}  // namespace
+}  // namespace taptail
