@@ -1,6 +1,9 @@
 #include "game/board/MonsterElements.h"
 
+#include <memory>
+
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/clock/LocalClock.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -66,10 +69,46 @@ std::vector<engine::Vec2> CourseOf(const PlacedElement& element) {
     return course;
 }
 
+// The cues of the course monsters as pictures: the raven rests or flies,
+// the fish waits under water (a fin in the ripples) or swims surfaced.
+std::shared_ptr<const engine::AnimatorController> Cues(const std::string& still,
+                                                       const std::string& moving,
+                                                       const std::string& startTrigger,
+                                                       const std::string& landTrigger,
+                                                       const std::string& resetTrigger) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->states = {engine::AnimatorState::Looping("Still", 1, {still}),
+                 engine::AnimatorState::Looping("Moving", 1, {moving})};
+    c->transitions = {
+        engine::AnimatorTransition::OnTrigger(engine::kAnyState, "Moving", startTrigger),
+        engine::AnimatorTransition::OnTrigger(engine::kAnyState, "Still", landTrigger)};
+    if (!resetTrigger.empty())
+        c->transitions.push_back(
+            engine::AnimatorTransition::OnTrigger(engine::kAnyState, "Still", resetTrigger));
+    c->defaultState = "Still";
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> CuesOf(const MonsterRectController*) {
+    static const auto raven =
+        Cues("Board/MonsterPath", "Board/MonsterPathFly", MonsterRectController::ChimStartTrigger,
+             MonsterRectController::ChimLandTrigger, "");
+    return raven;
+}
+
+std::shared_ptr<const engine::AnimatorController> CuesOf(const MonsterFishController*) {
+    static const auto fish = Cues(
+        "Board/MonsterFishUnder", "Board/MonsterFish", MonsterFishController::SharkStartTrigger,
+        MonsterFishController::SharkLandTrigger, MonsterFishController::ResetTrigger);
+    return fish;
+}
+
 template <class Monster>
 ElementClass::Builder Course(const std::string& tag) {
     return [tag](engine::GameObject& object, const PlacedElement& element) {
         auto& monster = AddMonster<Monster>(object, element, tag);
+        object.GetComponent<engine::Animator>()->SetController(
+            CuesOf(static_cast<const Monster*>(nullptr)));
         monster.listPath = CourseOf(element);
         monster.timeToMove = static_cast<float>(element.values.Float("timeToMove"));
         monster.timeRestPerPath = static_cast<float>(element.values.Float("timeRestPerPath"));
