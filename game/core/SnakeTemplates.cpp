@@ -62,6 +62,35 @@ std::shared_ptr<const engine::AnimatorController> HeadController() {
     return controller;
 }
 
+// The turn indicator points the way the next tap turns.
+std::shared_ptr<const engine::AnimatorController> IndicatorController() {
+    static const auto controller = [] {
+        using engine::AnimatorState;
+        using engine::AnimatorTransition;
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->states = {AnimatorState::Looping("Right", 1, {"direction_right"}),
+                     AnimatorState::Looping("Left", 1, {"direction_left"})};
+        c->transitions = {AnimatorTransition::OnTrigger(engine::kAnyState, "Right", "TurnRight"),
+                          AnimatorTransition::OnTrigger(engine::kAnyState, "Left", "TurnLeft")};
+        c->defaultState = "Right";
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
+}
+
+// A sprint trail: sparks left behind the head while the sprint is held.
+engine::Prefab SprintTrail(const std::string& name, engine::Color color) {
+    return {name, [color](engine::GameObject& trail) {
+                auto& sparks = trail.AddComponent<engine::ParticleSystem>();
+                sparks.emissionRate = 30;
+                sparks.startLifetime = 0.5f;
+                sparks.startSpeed = 0.1f;
+                sparks.startSize = 0.06f;
+                sparks.startColor = color;
+                sparks.SetEmissionEnabled(false);
+            }};
+}
+
 void BuildPiece(engine::GameObject& piece, const std::string& sprite, engine::Vec2 trigger,
                 engine::Vec2 look, int order) {
     piece.AddComponent<engine::LocalClock>(GameClocks::Snake);
@@ -113,12 +142,17 @@ engine::Prefab SnakeTemplates::SnakeHolder() {
                 snake.snakeHelmet = &helmet;
 
                 engine::GameObject& direction = scene.CreateObject("Direction", &head);
-                direction.AddComponent<engine::Animator>();
+                direction.AddComponent<engine::Animator>().SetController(IndicatorController());
                 direction.transform().SetLocalPosition({0, 0.4f, 0});
                 AddLook(direction, "direction", {0.3f, 0.3f}, kIndicatorOrder);
                 direction.SetActive(false);
                 snake.snakeDirection = &direction;
                 snake.snakeSegmentPref = SnakeTemplates::SnakeSegment();
+                // The trails of the skins: the usual one, and two for the special skins.
+                snake.skinEffect.skinEffectList = {
+                    SprintTrail("SprintTrail", {0.6f, 1, 0.6f, 1}),
+                    SprintTrail("SprintTrailGold", {1, 0.85f, 0.3f, 1}),
+                    SprintTrail("SprintTrailViolet", {0.8f, 0.6f, 1, 1})};
 
                 const float space = Settings::SnakeComponentSpace;
                 engine::GameObject& mid = scene.CreateObject(Settings::SnakeMidSegment, &holder);

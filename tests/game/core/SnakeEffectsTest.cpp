@@ -6,6 +6,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
@@ -133,6 +134,42 @@ TEST_F(SnakeEffectsTest, TheTailRemovesACornerItReachesAfterTwiceItsAnimation) {
     RunSeconds(0.3);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(board_.common->isTailReachedCorner);
+}
+
+TEST_F(SnakeEffectsTest, TheSprintTrailFitsTheSkinAndEmitsOnlyWhileShown) {
+    struct Case {
+        int skin;
+        const char* trail;
+    };
+    const Case cases[] = {{0, "SprintTrail"},       {4, "SprintTrailGold"},
+                          {6, "SprintTrailGold"},   {5, "SprintTrailViolet"},
+                          {7, "SprintTrailViolet"}, {3, "SprintTrail"}};
+    for (const Case& c : cases) {
+        UserData::Instance().SetSelectedSkinIndex(c.skin);
+        snake().InitSprintEffect();
+        ASSERT_TRUE(snake().sprintEffect) << c.skin;
+        EXPECT_EQ(snake().sprintEffect->name(), c.trail) << c.skin;
+        EXPECT_EQ(snake().sprintEffect->parent(), &snake().gameObject());
+        auto* sparks = snake().sprintEffect->GetComponent<engine::ParticleSystem>();
+        EXPECT_FALSE(sparks->emissionEnabled());
+        snake().ShowSprintEffect();
+        EXPECT_TRUE(sparks->emissionEnabled());
+        snake().HideSprintEffect();
+        EXPECT_FALSE(sparks->emissionEnabled());
+    }
+}
+
+TEST_F(SnakeEffectsTest, TheIndicatorPointsTheWayTheNextTapTurns) {
+    auto& indicator = *snake().snakeDirection;
+    auto* picture = indicator.GetComponent<engine::SpriteRenderer>();
+    board_.common->isTurnRight = false;
+    snake().ShowDirection();
+    engine_.Tick(kFrame);
+    EXPECT_EQ(picture->sprite, "direction_left");
+    board_.common->isTurnRight = true;
+    snake().ShowDirection();
+    engine_.Tick(kFrame);
+    EXPECT_EQ(picture->sprite, "direction_right");
 }
 
 TEST(SnakeSegmentDirection, FollowerOffsetByRoundedAngle) {
