@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/board/BoardPlacement.h"
+#include "game/board/BoardProblem.h"
 #include "game/board/BoardProperties.h"
 #include "game/board/TiledMap.h"
 
@@ -47,6 +48,9 @@ class BuiltElements {
 // linker runs once every object of the board is built.
 struct ElementClass {
     using Builder = std::function<void(engine::GameObject&, const PlacedElement&)>;
+    // A rule about the board as a whole (pairs of objects, say), given every
+    // element of the board; it reports what breaks it.
+    using BoardCheck = std::function<void(const std::vector<PlacedElement>&, BoardProblems&)>;
     using Linker =
         std::function<void(engine::GameObject&, const PlacedElement&, const BuiltElements&)>;
 
@@ -68,6 +72,7 @@ struct ElementClass {
     int maxCount = -1;
     Builder build;
     Linker link;
+    BoardCheck checkBoard;
 
     const PropertySpec* FindProperty(std::string_view propertyName) const;
 };

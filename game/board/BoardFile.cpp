@@ -168,6 +168,8 @@ BoardLoadResult BoardFile::Check(TiledMap map, const std::string& file,
     }
     CheckReferences(checked, map, registry, problems);
     CheckCounts(counts, registry, problems);
+    for (const ElementClass& elementClass : registry.classes())
+        if (elementClass.checkBoard) elementClass.checkBoard(board.elements, problems);
 
     BoardLoadResult result;
     result.problems = problems.all();

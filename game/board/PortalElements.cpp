@@ -1,5 +1,7 @@
 #include "game/board/PortalElements.h"
 
+#include <map>
+
 #include "engine/animation/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
@@ -102,10 +104,42 @@ ElementClass TeleportClass(const std::string& tag, const std::string& partner) {
     return end;
 }
 
+// Every teleport group needs one end of each kind: an end without a partner
+// stays shut, and of several partners only the last counts.
+void CheckTeleportPairs(const std::vector<PlacedElement>& elements, BoardProblems& problems) {
+    struct Ends {
+        std::vector<int> a, b;
+    };
+    std::map<long long, Ends> groups;
+    for (const PlacedElement& element : elements) {
+        const std::string& name = element.elementClass->name;
+        if (name != Settings::TeleportA && name != Settings::TeleportB) continue;
+        Ends& ends = groups[element.values.Int("group")];
+        (name == Settings::TeleportA ? ends.a : ends.b).push_back(element.object.id);
+    }
+    for (const auto& [group, ends] : groups) {
+        const std::string label = "teleport group " + std::to_string(group);
+        auto report = [&](const std::vector<int>& these, const std::vector<int>& partners,
+                          const std::string& kind, const std::string& partnerKind) {
+            if (partners.empty())
+                for (int id : these)
+                    problems.Flaw(id, "this " + kind + " end of " + label + " has no " +
+                                          partnerKind + " end: it stays shut");
+            else if (these.size() > 1)
+                problems.Flaw(these.back(), label + " has " + std::to_string(these.size()) + " " +
+                                                kind + " ends; only the last one is used");
+        };
+        report(ends.a, ends.b, Settings::TeleportA, Settings::TeleportB);
+        report(ends.b, ends.a, Settings::TeleportB, Settings::TeleportA);
+    }
+}
+
 }  // namespace
 
 void RegisterPortalElements(BoardElementRegistry& registry) {
-    registry.Register(TeleportClass(Settings::TeleportA, Settings::TeleportB));
+    ElementClass teleportA = TeleportClass(Settings::TeleportA, Settings::TeleportB);
+    teleportA.checkBoard = CheckTeleportPairs;
+    registry.Register(std::move(teleportA));
     registry.Register(TeleportClass(Settings::TeleportB, Settings::TeleportA));
 
     ElementClass gate = Class("GateCorner",
