@@ -6,35 +6,18 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "game/app/RunJournal.h"
 #include "game/app/Screenshot.h"
+#include "game/app/ScriptPlayer.h"
 #include "game/board/BoardFile.h"
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
 #include "game/core/Common.h"
 #include "game/progress/MapManager.h"
+#include "game/progress/UserData.h"
 
 namespace taptail {
-namespace {
-
-// The level number a board file stands for ("Level12.tmj" is 12), if any.
-std::optional<int> LevelNumberOf(const std::filesystem::path& file) {
-    static const std::regex kLevelName("Level([0-9]{1,6})");
-    std::smatch match;
-    const std::string stem = file.stem().string();
-    if (std::regex_match(stem, match, kLevelName)) return std::stoi(match[1]);
-    return std::nullopt;
-}
-
-engine::Vec2 ScreenCentre(engine::Engine& engine) {
-    if (const engine::Camera* camera = engine.mainCamera())
-        return {camera->pixelWidth() / 2.0f, camera->pixelHeight() / 2.0f};
-    return {LevelScene::kScreenWidth / 2.0f, LevelScene::kScreenHeight / 2.0f};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 nlohmann::json Replay::Outcome::ToJson() const {
     return {{"completed", completed},
@@ -45,7 +28,18 @@ nlohmann::json Replay::Outcome::ToJson() const {
             {"life", life},
             {"seconds", std::round(seconds * 1000) / 1000},
             {"frames", frames},
-            {"events", events}};
+            {"events", events},
+            {"scene", scene},
+            {"scoin", scoin},
+            {"energy", energy},
+            {"highestLevel", highestLevel}};
+}
+
+std::optional<int> Replay::LevelOfScene(const std::string& name) {
+    static const std::regex kLevelName("Level([0-9]{1,6})");
+    std::smatch match;
+    if (std::regex_match(name, match, kLevelName)) return std::stoi(match[1]);
+    return std::nullopt;
 }
 
 std::optional<std::string> Replay::Validate(const Options& options) {
@@ -89,7 +83,8 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
 
     engine::Engine engine(
         {.fixedDeltaTime = static_cast<float>(options.fixedStep), .seed = options.seed});
-    const std::optional<int> level = options.level ? options.level : LevelNumberOf(file);
+    const std::optional<int> level =
+        options.level ? options.level : LevelOfScene(file.stem().string());
     const std::string sceneName = level ? LevelScene::SceneName(*level) : file.stem().string();
     engine.RegisterScene(
         sceneName, [board = *loaded.board](engine::Engine& e) { LevelScene::Build(e, board); });
@@ -100,8 +95,7 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
     RunJournal journal;
     journal.Begin(engine);
     const double frame = 1.0 / options.fps;
-    std::size_t nextTap = 0;
-    bool fingerDown = false;
+    ScriptPlayer player(options.taps);
     std::optional<double> endAt;
     Outcome outcome;
     std::vector<double> pictureTimes = options.screenshotTimes;
@@ -110,19 +104,7 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
     std::optional<Screenshot> camera;
     if (!pictureTimes.empty()) camera.emplace(LevelScene::kScreenWidth, LevelScene::kScreenHeight);
     while (true) {
-        const double now = engine.time().time;
-        engine::Input& input = engine.input();
-        if (fingerDown) {
-            input.InjectTouch(0, engine::TouchPhase::Ended, ScreenCentre(engine));
-            fingerDown = false;
-        } else if (nextTap < options.taps.taps.size() &&
-                   options.taps.taps[nextTap].time <= now + 1e-9) {
-            const TapScript::Tap& tap = options.taps.taps[nextTap++];
-            const engine::Vec2 point = tap.point.value_or(ScreenCentre(engine));
-            input.InjectTouch(0, engine::TouchPhase::Began, point);
-            fingerDown = true;
-            journal.Note(now, "tap", {{"x", point.x}, {"y", point.y}, {"line", tap.line}});
-        }
+        if (!player.BeforeFrame(engine, journal, error)) return std::nullopt;
         engine.Tick(frame);
         journal.Observe(engine);
         while (nextPicture < pictureTimes.size() &&
@@ -154,6 +136,11 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
     }
     outcome.seconds = engine.time().time;
     outcome.frames = engine.time().frameCount;
+    outcome.scene = engine.activeSceneName();
+    const UserData& record = UserData::Instance();
+    outcome.scoin = record.Scoin();
+    outcome.energy = record.Energy();
+    outcome.highestLevel = record.HightestLevel();
     outcome.events = journal.ToJson();
     return outcome;
 }

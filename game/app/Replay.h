@@ -40,10 +40,17 @@ class Replay {
         double seconds = 0;
         long long frames = 0;
         nlohmann::json events = nlohmann::json::array();
+        // Where the run ended and what the player record holds then.
+        std::string scene;
+        int scoin = 0;
+        int energy = 0;
+        int highestLevel = 0;
 
         nlohmann::json ToJson() const;
     };
 
+    // The level a scene or board name stands for ("Level12" is 12), if any.
+    static std::optional<int> LevelOfScene(const std::string& name);
     // Checks the options; on bad input returns a message.
     static std::optional<std::string> Validate(const Options& options);
     // Where the picture at one of the screenshot times goes: the path itself

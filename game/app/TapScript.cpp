@@ -40,13 +40,24 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
         tap.line = number;
         if (!ReadNumber(words[0], tap.time) || tap.time < 0)
             return fail("expected a time in seconds, 0 or more");
-        if (words.size() == 3) {
+        if (words.size() >= 2 && words[1] == "click") {
+            if (words.size() != 3) return fail("expected \"TIME click NAME\"");
+            tap.kind = Kind::Click;
+            tap.element = words[2];
+        } else if (words.size() >= 2 && words[1] == "key") {
+            if (words.size() != 4 || words[2] != "escape" ||
+                !ReadNumber(words[3], tap.holdSeconds) || tap.holdSeconds < 0)
+                return fail("expected \"TIME key escape SECONDS\"");
+            tap.kind = Kind::BackKey;
+        } else if (words.size() == 3) {
             double x = 0, y = 0;
             if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y))
                 return fail("expected a screen point \"x y\"");
             tap.point = engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
         } else if (words.size() != 1) {
-            return fail("expected \"TIME\" or \"TIME X Y\"");
+            return fail(
+                "expected \"TIME\", \"TIME X Y\", \"TIME click NAME\" or \"TIME key escape "
+                "SECONDS\"");
         }
         if (!script.taps.empty() && tap.time < script.taps.back().time)
             return fail("taps must be in time order");

@@ -8,15 +8,25 @@
 
 namespace taptail {
 
-// A script of taps for headless runs. One tap per line: a time in seconds of
-// game time since the scene loaded, optionally followed by a screen point
-// "x y" in pixels (default: the screen centre). "#" starts a comment; blank
-// lines are ignored.
+// A script of input for headless runs, one action per line, each starting
+// with a time in seconds of game time since the scene loaded:
+//   T            a tap at the screen centre
+//   T X Y        a tap at the screen point (pixels)
+//   T click NAME a press and release of the UI element or sprite button
+//                NAME (a path like MenuGameOver/Popup/ReplayButton may
+//                tell namesakes apart)
+//   T key escape D   the back key held for D seconds
+// "#" starts a comment; blank lines are ignored.
 struct TapScript {
+    enum class Kind { Tap, Click, BackKey };
+
     struct Tap {
         double time = 0;
         std::optional<engine::Vec2> point;
         int line = 0;
+        Kind kind = Kind::Tap;
+        std::string element;     // for a click
+        double holdSeconds = 0;  // for the back key
     };
 
     std::vector<Tap> taps;  // in the order of the file

@@ -122,5 +122,38 @@ TEST_F(ReplayTest, ScreenshotsAreWrittenAtTheirGameTimes) {
     EXPECT_TRUE(Replay::Validate(options).has_value());  // --at without --screenshot
 }
 
+TEST_F(ReplayTest, ClicksNameTheirElementOrTheLineThatFailed) {
+    Replay::Options options;
+    options.board = Write(testing::MinimalBoard(), "Level2.tmj");
+    options.maxSeconds = 3;
+    std::string error;
+    engine::LogCapture quiet;
+    options.taps = *TapScript::Parse("0.5 click Nowhere/Button\n", error);
+    EXPECT_FALSE(Replay::Run(options, error));
+    EXPECT_EQ(error, "line 1: no active element named Nowhere/Button");
+
+    options.taps = *TapScript::Parse("0.5 click HUDCanvas/ScoreValue\n", error);
+    EXPECT_FALSE(Replay::Run(options, error));
+    EXPECT_EQ(error, "line 1: HUDCanvas/ScoreValue takes no clicks");
+}
+
+TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
+    Replay::Options options;
+    options.level = 1;
+    std::string error;
+    options.taps = *TapScript::Parse("0.5\n1 key escape 0.5\n", error);
+    engine::LogCapture quiet;
+    const auto outcome = Replay::Run(options, error);
+    ASSERT_TRUE(outcome) << error;
+    const nlohmann::json result = outcome->ToJson();
+    EXPECT_EQ(result["scene"], "Level1");
+    EXPECT_EQ(result["highestLevel"], 1);  // the shipped board was won
+    EXPECT_EQ(result["energy"], 10);
+    EXPECT_EQ(result["scoin"], 0);
+    bool sawBackKey = false;
+    for (const auto& event : result["events"]) sawBackKey |= event["event"] == "backKey";
+    EXPECT_TRUE(sawBackKey);
+}
+
 }  // namespace
 }  // namespace taptail

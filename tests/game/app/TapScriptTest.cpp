@@ -17,6 +17,18 @@ TEST(TapScript, ReadsTimesPointsCommentsAndBlankLines) {
     EXPECT_DOUBLE_EQ(script->taps[2].time, 4.25);
 }
 
+TEST(TapScript, ReadsClicksAndTheBackKey) {
+    std::string error;
+    const auto script =
+        TapScript::Parse("1 click MenuGameOver/Popup/ReplayButton\n2.5 key escape 0.5\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->taps.size(), 2u);
+    EXPECT_EQ(script->taps[0].kind, TapScript::Kind::Click);
+    EXPECT_EQ(script->taps[0].element, "MenuGameOver/Popup/ReplayButton");
+    EXPECT_EQ(script->taps[1].kind, TapScript::Kind::BackKey);
+    EXPECT_DOUBLE_EQ(script->taps[1].holdSeconds, 0.5);
+}
+
 TEST(TapScript, MalformedLinesAreErrorsNamingTheLine) {
     struct Case {
         const char* text;
@@ -25,7 +37,12 @@ TEST(TapScript, MalformedLinesAreErrorsNamingTheLine) {
     const Case cases[] = {
         {"1\nsoon\n", "line 2: expected a time in seconds, 0 or more: \"soon\""},
         {"-1\n", "line 1: expected a time in seconds, 0 or more: \"-1\""},
-        {"2 10\n", "line 1: expected \"TIME\" or \"TIME X Y\": \"2 10\""},
+        {"2 10\n",
+         "line 1: expected \"TIME\", \"TIME X Y\", \"TIME click NAME\" or \"TIME key escape "
+         "SECONDS\": \"2 10\""},
+        {"2 click\n", "line 1: expected \"TIME click NAME\": \"2 click\""},
+        {"2 key escape\n", "line 1: expected \"TIME key escape SECONDS\": \"2 key escape\""},
+        {"2 key enter 1\n", "line 1: expected \"TIME key escape SECONDS\": \"2 key enter 1\""},
         {"2 10 y\n", "line 1: expected a screen point \"x y\": \"2 10 y\""},
         {"1.5x\n", "line 1: expected a time in seconds, 0 or more: \"1.5x\""},
         {"3\n2\n", "line 2: taps must be in time order: \"2\""},

@@ -1,0 +1,96 @@
+#include "game/app/ScriptPlayer.h"
+
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/RunJournal.h"
+#include "game/board/LevelScene.h"
+#include "game/util/NonCanvasButton.h"
+#include "game/util/SceneObjectHelper.h"
+
+namespace taptail {
+namespace {
+
+engine::Vec2 ScreenCentre(engine::Engine& engine) {
+    if (const engine::Camera* camera = engine.mainCamera())
+        return {camera->pixelWidth() / 2.0f, camera->pixelHeight() / 2.0f};
+    return {LevelScene::kScreenWidth / 2.0f, LevelScene::kScreenHeight / 2.0f};
+}
+
+}  // namespace
+
+engine::GameObject* ScriptPlayer::FindElement(engine::Engine& engine, const std::string& path) {
+    std::istringstream parts(path);
+    std::string part;
+    engine::GameObject* found = nullptr;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty()) return nullptr;
+        found = found ? SceneObjectHelper::FindInChildren(*found, part) : engine.scene().Find(part);
+        if (!found) return nullptr;
+    }
+    return found;
+}
+
+bool ScriptPlayer::Click(engine::Engine& engine, const TapScript::Tap& action, std::string& error) {
+    const std::string where = "line " + std::to_string(action.line) + ": ";
+    engine::GameObject* element = FindElement(engine, action.element);
+    if (!element) {
+        error = where + "no active element named " + action.element;
+        return false;
+    }
+    // A sprite button reacts to a press and a release inside its area.
+    if (auto* button = element->GetComponent<NonCanvasButton>()) {
+        if (!button->Interactable()) return true;  // a disabled button ignores the press
+        button->OnTouchPressed();
+        button->OnTouchRelease();
+        return true;
+    }
+    auto* events = engine.scene().FindObjectOfType<engine::EventSystem>();
+    if (!events)
+        events = &engine.scene().CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    if (!events->Click(*element)) {
+        error = where + action.element + " takes no clicks";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std::string& error) {
+    engine::Input& input = engine.input();
+    const double now = engine.time().time;
+    if (releaseBackKeyAt_ && now + 1e-9 >= *releaseBackKeyAt_) {
+        input.InjectKey(engine::Key::Escape, false);
+        releaseBackKeyAt_.reset();
+    }
+    if (fingerDown_) {
+        input.InjectTouch(0, engine::TouchPhase::Ended, ScreenCentre(engine));
+        fingerDown_ = false;
+        return true;
+    }
+    if (next_ >= script_.taps.size() || script_.taps[next_].time > now + 1e-9) return true;
+    const TapScript::Tap& action = script_.taps[next_++];
+    switch (action.kind) {
+        case TapScript::Kind::Tap: {
+            const engine::Vec2 point = action.point.value_or(ScreenCentre(engine));
+            input.InjectTouch(0, engine::TouchPhase::Began, point);
+            fingerDown_ = true;
+            journal.Note(now, "tap", {{"x", point.x}, {"y", point.y}, {"line", action.line}});
+            return true;
+        }
+        case TapScript::Kind::Click:
+            journal.Note(now, "click", {{"element", action.element}, {"line", action.line}});
+            return Click(engine, action, error);
+        case TapScript::Kind::BackKey:
+            input.InjectKey(engine::Key::Escape, true);
+            releaseBackKeyAt_ = now + action.holdSeconds;
+            journal.Note(now, "backKey", {{"seconds", action.holdSeconds}, {"line", action.line}});
+            return true;
+    }
+    return true;
+}
+
+}  // namespace taptail
