@@ -1,13 +1,19 @@
 #include "game/screens/PopupManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/MainActivityIndicator.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
 namespace {
+
+constexpr engine::Vec2 kLevelPopupSize{400, 1400};
+constexpr engine::Vec2 kLeaderboardSize{900, 1400};
 
 void PlayOpenSound() {
     if (auto* sound = SoundManager::Instance())
@@ -17,51 +23,160 @@ void PlayOpenSound() {
 }  // namespace
 
 void PopupManager::OnSingletonAwake() {
-    tapToPlay_.name = Settings::TapToPlay;
-    tapToReturn_.name = TapToReturn;
-    gameOver_.name = Settings::PopupGameOver;
-    HideAll();
+    const std::array<std::string, 14> names{
+        Settings::PopupSuggestEnergy,       Settings::PopupSuggestScoin,
+        Settings::PopupGameOver,            Settings::PopupChangeSkin,
+        Settings::PopupUserStats,           Settings::PopupNotificationConfirm,
+        Settings::PopupToolkitConfirm,      Settings::PopupToolkitHelp,
+        Settings::PopupNotification,        Settings::PopupSetting,
+        Settings::ActivityIndicator,        Settings::TapToPlay,
+        TapToReturn,                        PopupMapSetting};
+    for (std::size_t i = 0; i < names.size(); ++i) panels_[i].name = names[i];
+    BindAll();
     engine::Ref<PopupManager> self(this);
     sceneLoadedListener_ = engine().OnSceneLoaded([self](const std::string&) {
         if (self) self->HideAll();
     });
 }
 
+// Children added after the manager woke are found and hidden here.
+void PopupManager::Start() {
+    BindAll();
+}
+
 void PopupManager::OnDestroy() {
     if (sceneLoadedListener_) engine().RemoveSceneLoadedListener(sceneLoadedListener_);
 }
 
-void PopupManager::ShowTapToPlay() {
-    SetShown(tapToPlay_, true);
+void PopupManager::SetPopup(const std::string& name, engine::GameObject& object) {
+    Panel* panel = FindPanel(name);
+    if (!panel) {
+        engine::Log::Error("PopupManager has no popup named \"" + name + "\"");
+        return;
+    }
+    panel->object = &object;
+    panel->assigned = true;
+    object.SetActive(false);
 }
-void PopupManager::HideTapToPlay() {
-    SetShown(tapToPlay_, false);
-}
-void PopupManager::ShowTapToReturn() {
-    SetShown(tapToReturn_, true);
-}
-void PopupManager::HideTapToReturn() {
-    SetShown(tapToReturn_, false);
+
+void PopupManager::OpenPopupPlayLevel(int level) {
+    if (popupPlayLevel_ || scene().FindWithTag(MenuPopupTag)) return;
+    popupPlayLevel_ = Place(popupPlayLevelPref, kLevelPopupSize, true);
+    playLevel_ = level;
+    Opened(PopupPlayLevel);
 }
 
 void PopupManager::OpenPopupFinishLevel() {
-    if (popupFinishLevelPref.valid()) {
-        engine::GameObject& popup = scene().Instantiate(popupFinishLevelPref, &gameObject());
-        popup.transform().SetLocalPosition({0, 0, 0});
-    }
+    Place(popupFinishLevelPref, kLevelPopupSize, false);
     Opened(PopupFinishLevel);
 }
 
+void PopupManager::OpenPopupScoreLeaderboard() {
+    Place(popupScoreLeaderboardPref, kLeaderboardSize, false);
+    Opened(PopupScoreLeaderboard);
+}
+
+void PopupManager::OpenPopupStarLeaderboard() {
+    Place(popupStarLeaderboardPref, kLeaderboardSize, false);
+    Opened(PopupStarLeaderboard);
+}
+
 void PopupManager::OpenPopupGameOver() {
-    if (SetShown(gameOver_, true)) Opened(gameOver_.name);
+    Open(Settings::PopupGameOver);
+}
+
+void PopupManager::OpenPopupUserStats() {
+    Open(Settings::PopupUserStats);
+}
+
+void PopupManager::ShowActivityIndicator() {
+    SetShown(*FindPanel(Settings::ActivityIndicator), true);
+}
+
+void PopupManager::HideActivityIndicator() {
+    Panel& panel = *FindPanel(Settings::ActivityIndicator);
+    Bind(panel);
+    if (!IsShown(panel)) return;
+    if (!panel.object) {
+        panel.shown = false;
+        return;
+    }
+    if (auto* animator = panel.object->GetComponent<engine::Animator>()) {
+        animator->SetTrigger(Settings::PopupLoadingDisappear);
+        return;
+    }
+    // Without its disappear animation nothing would ever hide it.
+    if (auto* indicator = panel.object->GetComponent<MainActivityIndicator>())
+        indicator->CloseCanvas();
+    else
+        panel.object->SetActive(false);
+}
+
+void PopupManager::ShowTapToPlay() {
+    SetShown(*FindPanel(Settings::TapToPlay), true);
+}
+void PopupManager::HideTapToPlay() {
+    SetShown(*FindPanel(Settings::TapToPlay), false);
+}
+void PopupManager::ShowTapToReturn() {
+    SetShown(*FindPanel(TapToReturn), true);
+}
+void PopupManager::HideTapToReturn() {
+    SetShown(*FindPanel(TapToReturn), false);
+}
+
+int PopupManager::GetCurrentLevel() const {
+    return popupPlayLevel_ ? playLevel_ : 0;
+}
+
+bool PopupManager::isShown(const std::string& name) const {
+    const Panel* panel = FindPanel(name);
+    return panel && IsShown(*panel);
+}
+
+engine::GameObject* PopupManager::popupObject(const std::string& name) const {
+    const Panel* panel = FindPanel(name);
+    return panel ? panel->object.Get() : nullptr;
+}
+
+PopupManager::Panel* PopupManager::FindPanel(const std::string& name) {
+    return const_cast<Panel*>(std::as_const(*this).FindPanel(name));
+}
+
+const PopupManager::Panel* PopupManager::FindPanel(const std::string& name) const {
+    for (const Panel& panel : panels_)
+        if (panel.name == name) return &panel;
+    return nullptr;
+}
+
+void PopupManager::Bind(Panel& panel) {
+    if (panel.object) return;
+    panel.assigned = false;
+    panel.object = FindPanelObject(panel.name);
+    if (panel.object) panel.object->SetActive(false);
+}
+
+void PopupManager::BindAll() {
+    for (Panel& panel : panels_) Bind(panel);
+}
+
+// The object says whether it is shown: its controller hides it on closing.
+bool PopupManager::IsShown(const Panel& panel) const {
+    return panel.object ? panel.object->activeSelf() : panel.shown;
 }
 
 bool PopupManager::SetShown(Panel& panel, bool show) {
-    if (!panel.object) panel.object = FindPanelObject(panel.name);
-    if (panel.object) panel.object->SetActive(show);
-    if (panel.shown == show) return false;
-    panel.shown = show;
-    return true;
+    Bind(panel);
+    const bool changed = IsShown(panel) != show;
+    if (panel.object)
+        panel.object->SetActive(show);
+    else
+        panel.shown = show;
+    return changed;
+}
+
+void PopupManager::Open(const std::string& name) {
+    if (SetShown(*FindPanel(name), true)) Opened(name);
 }
 
 engine::GameObject* PopupManager::FindPanelObject(const std::string& name) {
@@ -75,15 +190,35 @@ engine::GameObject* PopupManager::FindPanelObject(const std::string& name) {
     return nullptr;
 }
 
+engine::GameObject* PopupManager::Place(const engine::Prefab& prefab, engine::Vec2 size,
+                                        bool keepWorldPlacement) {
+    if (!prefab.valid()) return nullptr;
+    engine::GameObject& popup = scene().Instantiate(prefab);
+    popup.SetParent(&gameObject(), keepWorldPlacement);
+    if (auto* rect = popup.GetComponent<engine::RectTransform>()) {
+        rect->anchoredPosition = {0, 0};
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->sizeDelta = size;
+    }
+    // A flat z scale would make the popup's placement impossible to invert
+    // for its children, so depth keeps scale 1.
+    popup.transform().SetLocalScale({1, 1, 1});
+    popup.transform().SetPosition({0, 0, 0});
+    popup.transform().SetLocalPosition({0, 0, 0});
+    return &popup;
+}
+
 void PopupManager::Opened(const std::string& name) {
     openedPopups_.push_back(name);
     PlayOpenSound();
 }
 
 void PopupManager::HideAll() {
-    for (Panel* panel : {&tapToPlay_, &tapToReturn_, &gameOver_}) {
-        panel->object.Reset();
-        SetShown(*panel, false);
+    for (Panel& panel : panels_) {
+        if (!panel.assigned) panel.object.Reset();
+        panel.shown = false;
+        Bind(panel);
+        if (panel.object) panel.object->SetActive(false);
     }
 }
 
