@@ -19,12 +19,11 @@ engine::Image* ImageOf(const engine::Ref<engine::GameObject>& bg) {
 
 engine::Tweener& FadeBackground(engine::GameObject& bg, float to, float seconds) {
     engine::Ref<engine::Image> image(bg.GetComponent<engine::Image>());
-    return bg.engine().tweens().Value(
-        [image] { return image ? image->color.a : 0.0f; },
-        [image](float alpha) {
-            if (image) image->color.a = alpha;
-        },
-        to, seconds, &bg);
+    return bg.engine().tweens().Value([image] { return image ? image->color.a : 0.0f; },
+                                      [image](float alpha) {
+                                          if (image) image->color.a = alpha;
+                                      },
+                                      to, seconds, &bg);
 }
 
 }  // namespace

@@ -23,14 +23,20 @@ void PlayOpenSound() {
 }  // namespace
 
 void PopupManager::OnSingletonAwake() {
-    const std::array<std::string, 14> names{
-        Settings::PopupSuggestEnergy,       Settings::PopupSuggestScoin,
-        Settings::PopupGameOver,            Settings::PopupChangeSkin,
-        Settings::PopupUserStats,           Settings::PopupNotificationConfirm,
-        Settings::PopupToolkitConfirm,      Settings::PopupToolkitHelp,
-        Settings::PopupNotification,        Settings::PopupSetting,
-        Settings::ActivityIndicator,        Settings::TapToPlay,
-        TapToReturn,                        PopupMapSetting};
+    const std::array<std::string, 14> names{Settings::PopupSuggestEnergy,
+                                            Settings::PopupSuggestScoin,
+                                            Settings::PopupGameOver,
+                                            Settings::PopupChangeSkin,
+                                            Settings::PopupUserStats,
+                                            Settings::PopupNotificationConfirm,
+                                            Settings::PopupToolkitConfirm,
+                                            Settings::PopupToolkitHelp,
+                                            Settings::PopupNotification,
+                                            Settings::PopupSetting,
+                                            Settings::ActivityIndicator,
+                                            Settings::TapToPlay,
+                                            TapToReturn,
+                                            PopupMapSetting};
     for (std::size_t i = 0; i < names.size(); ++i) panels_[i].name = names[i];
     BindAll();
     engine::Ref<PopupManager> self(this);

@@ -42,7 +42,8 @@ class PopupTestScene : public ::testing::Test {
         engine::GameObject& popup = scene().CreateObject(name, parent);
         if (skip != "BG")
             scene().CreateObject("BG", &popup).AddComponent<engine::Image>().color.a = 0.7f;
-        engine::GameObject& panel = scene().CreateObject(skip == "Popup" ? "Panel" : "Popup", &popup);
+        engine::GameObject& panel =
+            scene().CreateObject(skip == "Popup" ? "Panel" : "Popup", &popup);
         if (skip != "Title") scene().CreateObject("Title", &panel);
         return popup;
     }
