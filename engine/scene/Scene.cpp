@@ -30,31 +30,28 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 GameObject& Scene::Instantiate(const Prefab& prefab, GameObject* parent) {
-    const std::size_t firstNew = objects_.size();
-    ++buildDepth_;
-    GameObject& root = NewObject(prefab.name, parent);
-    if (prefab.build) prefab.build(root);
-    --buildDepth_;
-    if (buildDepth_ == 0) {
-        // Wake the whole new tree only now, parents before children.
-        for (std::size_t i = firstNew; i < objects_.size(); ++i) WakeTree(*objects_[i]);
-    }
-    return root;
+    return Build(prefab, parent, nullptr);
 }
 
 GameObject& Scene::Instantiate(const Prefab& prefab, Vec3 position, float rotationZ,
                                GameObject* parent) {
+    return Build(prefab, parent, [&](GameObject& root) {
+        root.transform().SetPosition(position);
+        root.transform().SetRotationZ(rotationZ);
+    });
+}
+
+GameObject& Scene::Build(const Prefab& prefab, GameObject* parent,
+                         const std::function<void(GameObject&)>& place) {
+    const std::size_t firstNew = objects_.size();
     ++buildDepth_;
-    GameObject& root = Instantiate(prefab, parent);
-    root.transform().SetPosition(position);
-    root.transform().SetRotationZ(rotationZ);
+    GameObject& root = NewObject(prefab.name, parent);
+    if (prefab.build) prefab.build(root);
+    if (place) place(root);
     --buildDepth_;
     if (buildDepth_ == 0) {
-        for (auto it = objects_.begin(); it != objects_.end(); ++it)
-            if (it->get() == &root) {
-                for (auto jt = it; jt != objects_.end(); ++jt) WakeTree(**jt);
-                break;
-            }
+        // Wake the whole new tree only now, placed, parents before children.
+        for (std::size_t i = firstNew; i < objects_.size(); ++i) WakeTree(*objects_[i]);
     }
     return root;
 }

@@ -89,6 +89,8 @@ class Scene {
     GameObject& NewObject(std::string name, GameObject* parent);
     void Register(Behaviour& behaviour);
     void RunStartedHook(void (Behaviour::*hook)());
+    GameObject& Build(const Prefab& prefab, GameObject* parent,
+                      const std::function<void(GameObject&)>& place);
     void WakeTree(GameObject& root);
     bool building() const { return buildDepth_ > 0; }
     bool FlushOnce();

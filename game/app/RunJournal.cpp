@@ -47,7 +47,7 @@ bool RunJournal::IsThere(const Watched& item) {
     return true;
 }
 
-RunJournal::LevelState RunJournal::Read(engine::Engine& engine) const {
+RunJournal::LevelState RunJournal::Read(engine::Engine& engine) {
     LevelState state;
     if (const Common* common = Common::ShareInstance()) {
         state.started = common->isGameStart;
@@ -59,7 +59,9 @@ RunJournal::LevelState RunJournal::Read(engine::Engine& engine) const {
         state.inTussock = common->isInTussock;
     }
     state.diamonds = Common::diamond;
-    if (const engine::GameObject* head = engine.scene().Find(Settings::SnakeHead))
+    // The head appears with the level's first frame; look it up until then.
+    if (!head_) head_ = engine.scene().Find(Settings::SnakeHead);
+    if (const engine::GameObject* head = head_.Get())
         state.headAngle = engine::NormalizeDegrees(head->transform().rotationZ());
     return state;
 }

@@ -48,10 +48,11 @@ class RunJournal {
         int diamonds = 0;
         float headAngle = 0;
     };
-    LevelState Read(engine::Engine& engine) const;
+    LevelState Read(engine::Engine& engine);
     static bool IsThere(const Watched& item);
 
     std::vector<Watched> items_;
+    engine::Ref<engine::GameObject> head_;
     LevelState last_;
     std::vector<Event> events_;
 };

@@ -35,7 +35,7 @@ void DataDirectory::UseDefault() {
 }
 
 std::string DataDirectory::Default() {
-    // The base directory specification ignores relative values.
+    // A relative XDG_DATA_HOME is invalid and ignored, as desktop tools do.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return std::string(xdg) + "/taptail";
     return HomeDirectory() + "/.local/share/taptail";

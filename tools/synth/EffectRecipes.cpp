@@ -67,6 +67,16 @@ Note Thud(double start, double length, double from, double to, double volume) {
     return note;
 }
 
+// A slow swell with a wavering pitch, for the animal voices.
+void Warble(Notes& notes, double attack, double release, double vibratoHz, double vibratoDepth) {
+    for (Note& note : notes) {
+        note.attack = attack;
+        note.release = release;
+        note.vibratoHz = vibratoHz;
+        note.vibratoDepth = vibratoDepth;
+    }
+}
+
 Notes Click(double from, double to) {
     Note tick = Glide(0, 0.07, from, to, Shape::Square, 0.35);
     tick.duty = 0.25;
@@ -208,22 +218,12 @@ std::vector<Note> EffectNotes(SoundID id) {
             notes = {Glide(0, 0.8, 140, 290, Shape::Sine, 0.6),
                      Glide(0.8, 0.9, 290, 115, Shape::Sine, 0.6),
                      Glide(0, 1.7, 280, 230, Shape::Triangle, 0.1)};
-            for (Note& note : notes) {
-                note.attack = 0.25;
-                note.release = 0.3;
-                note.vibratoHz = 4;
-                note.vibratoDepth = 0.015;
-            }
+            Warble(notes, 0.25, 0.3, 4, 0.015);
             return notes;
         case SoundID::Bee:
             notes = {Ping(0, 0.8, "A3", Shape::Saw, 0.35, 0),
                      Ping(0, 0.8, "A4", Shape::Square, 0.1, 0)};
-            for (Note& note : notes) {
-                note.attack = 0.05;
-                note.release = 0.2;
-                note.vibratoHz = 13;
-                note.vibratoDepth = 0.04;
-            }
+            Warble(notes, 0.05, 0.2, 13, 0.04);
             return notes;
         case SoundID::Star1:
             Arpeggio(notes, {"C5", "E5", "G5"}, 0, 0.08, 0.5, 0.35);
