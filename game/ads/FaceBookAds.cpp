@@ -9,4 +9,9 @@ void FaceBookAds::ShowInterstitial() {
     ++interstitialsShown_;
 }
 
+void FaceBookAds::ShowRewardedVideo() {
+    ++rewardedVideosAsked_;
+    engine::Log::Info("Ad not loaded. Click load to request an ad.");
+}
+
 }  // namespace taptail

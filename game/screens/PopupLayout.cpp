@@ -1,0 +1,94 @@
+#include "game/screens/PopupLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/util/SceneObjectHelper.h"
+
+namespace taptail {
+namespace {
+
+constexpr engine::Color kDimColor{0, 0, 0, 0.7f};
+constexpr engine::Color kInkColor{0.23f, 0.16f, 0.36f, 1};
+constexpr engine::Vec2 kTitleSize{640, 150};
+constexpr float kCloseSize = 120;
+
+void Stretch(engine::RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.sizeDelta = {0, 0};
+}
+
+}  // namespace
+
+engine::GameObject& PopupLayout::Frame(engine::GameObject& root, engine::Vec2 panelSize,
+                                       const std::string& title) {
+    Stretch(SceneObjectHelper::GetOrAddComponent<engine::RectTransform>(root));
+
+    engine::GameObject& bg = root.scene().CreateObject("BG", &root);
+    Stretch(bg.AddComponent<engine::RectTransform>());
+    auto& dim = bg.AddComponent<engine::Image>();
+    dim.sprite = kDimSprite;
+    dim.color = kDimColor;
+
+    engine::GameObject& panel = Element(root, "Popup", {0, 0}, panelSize);
+    panel.AddComponent<engine::Image>().sprite = kPanelSprite;
+
+    const engine::Vec2 titleAt{0, panelSize.y / 2};
+    engine::GameObject& ribbon = Element(root, "Title", titleAt, kTitleSize);
+    ribbon.AddComponent<engine::Image>().sprite = kTitleSprite;
+    Label(ribbon, kTitleLabel, {0, 8}, kTitleSize, kTitleFontSize, title).color =
+        engine::Color::White();
+    return panel;
+}
+
+engine::Text* PopupLayout::TitleLabel(engine::GameObject& root) {
+    return SceneObjectHelper::GetComponentInChildren<engine::Text>(root, kTitleLabel);
+}
+
+engine::GameObject& PopupLayout::Element(engine::GameObject& parent, const std::string& name,
+                                         engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject& object = parent.scene().CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+engine::Text& PopupLayout::Label(engine::GameObject& parent, const std::string& name,
+                                 engine::Vec2 position, engine::Vec2 size, float fontSize,
+                                 const std::string& text) {
+    auto& label = Element(parent, name, position, size).AddComponent<engine::Text>();
+    label.fontSize = fontSize;
+    label.SetText(text);
+    label.color = kInkColor;
+    return label;
+}
+
+engine::Image& PopupLayout::Picture(engine::GameObject& parent, const std::string& name,
+                                    const std::string& sprite, engine::Vec2 position,
+                                    engine::Vec2 size) {
+    auto& image = Element(parent, name, position, size).AddComponent<engine::Image>();
+    image.sprite = sprite;
+    return image;
+}
+
+engine::Button& PopupLayout::TextButton(engine::GameObject& parent, const std::string& name,
+                                        const std::string& caption, engine::Vec2 position,
+                                        engine::Vec2 size) {
+    engine::Image& picture = Picture(parent, name, kButtonSprite, position, size);
+    Label(picture.gameObject(), "Caption", {0, 4}, size, kButtonFontSize, caption).color =
+        engine::Color::White();
+    return picture.gameObject().AddComponent<engine::Button>();
+}
+
+engine::Button& PopupLayout::CloseButton(engine::GameObject& panel, engine::Vec2 panelSize) {
+    const engine::Vec2 corner{panelSize.x / 2 - kCloseSize / 3, panelSize.y / 2 - kCloseSize / 3};
+    engine::Image& picture =
+        Picture(panel, "CloseButton", kCloseSprite, corner, {kCloseSize, kCloseSize});
+    return picture.gameObject().AddComponent<engine::Button>();
+}
+
+}  // namespace taptail

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace taptail {
+
+// The shared look of the popups, built in code: a popup's root covers the
+// screen and holds "BG" (the dimming image), "Popup" (the panel) and "Title"
+// (a ribbon with the title label over the panel's top edge), the three
+// parts PopupAnim moves. Positions are canvas reference units from the
+// parent's centre, y up.
+class PopupLayout {
+  public:
+    PopupLayout() = delete;
+
+    static inline const std::string kDimSprite = "UI/Popup/Dim";
+    static inline const std::string kPanelSprite = "UI/Popup/Panel";
+    static inline const std::string kButtonSprite = "UI/Popup/Button";
+    static inline const std::string kCloseSprite = "UI/Popup/CloseButton";
+    static inline const std::string kTitleSprite = "UI/Popup/TitleRibbon";
+    // The label under "Title" that popups write their title into.
+    static inline const std::string kTitleLabel = "TitleText";
+
+    static constexpr float kTitleFontSize = 72;
+    static constexpr float kBodyFontSize = 52;
+    static constexpr float kButtonFontSize = 56;
+
+    // Makes root the full-screen popup with its three parts and returns the
+    // panel, to which the popup adds its contents.
+    static engine::GameObject& Frame(engine::GameObject& root, engine::Vec2 panelSize,
+                                     const std::string& title);
+    // The title label made by Frame.
+    static engine::Text* TitleLabel(engine::GameObject& root);
+
+    // An element with a centred rectangle under parent.
+    static engine::GameObject& Element(engine::GameObject& parent, const std::string& name,
+                                       engine::Vec2 position, engine::Vec2 size);
+    // Dark ink for the light panel.
+    static engine::Text& Label(engine::GameObject& parent, const std::string& name,
+                               engine::Vec2 position, engine::Vec2 size, float fontSize,
+                               const std::string& text = "");
+    static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
+                                  const std::string& sprite, engine::Vec2 position,
+                                  engine::Vec2 size);
+    // A button with the button picture and a centred white caption.
+    static engine::Button& TextButton(engine::GameObject& parent, const std::string& name,
+                                      const std::string& caption, engine::Vec2 position,
+                                      engine::Vec2 size);
+    // A round close button at the panel's top-right corner.
+    static engine::Button& CloseButton(engine::GameObject& panel, engine::Vec2 panelSize);
+};
+
+}  // namespace taptail
