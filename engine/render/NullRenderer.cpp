@@ -22,6 +22,13 @@ void NullRenderer::DrawText(std::string_view text, Vec2 position, float pixelHei
     calls_.push_back({CallKind::Text, std::string(text), position, {0, pixelHeight}});
 }
 
+float NullRenderer::TextWidth(std::string_view text, float pixelHeight) {
+    // UTF-8 continuation bytes belong to the character before them.
+    const auto characters =
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return static_cast<float>(characters) * pixelHeight / 2;
+}
+
 void NullRenderer::FillRect(PixelRect rect, Color) {
     calls_.push_back({CallKind::FillRect,
                       {},

@@ -30,6 +30,8 @@ class NullRenderer : public Renderer {
     void DrawSprite(const SpriteQuad& quad) override;
     void DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,
                   TextAlign align) override;
+    // A stand-in metric without a font: every character half the height wide.
+    float TextWidth(std::string_view text, float pixelHeight) override;
     void FillRect(PixelRect rect, Color color) override;
     void OutlineRect(PixelRect rect, Color color) override;
     void FillCircle(Vec2 center, float radius, Color color) override;

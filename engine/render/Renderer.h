@@ -53,6 +53,8 @@ class Renderer {
     // `position` is the top of the line at the alignment point.
     virtual void DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,
                           TextAlign align) = 0;
+    // The width DrawText gives the line, in output pixels.
+    virtual float TextWidth(std::string_view text, float pixelHeight) = 0;
     virtual void FillRect(PixelRect rect, Color color) = 0;
     virtual void OutlineRect(PixelRect rect, Color color) = 0;
     virtual void FillCircle(Vec2 center, float radius, Color color) = 0;

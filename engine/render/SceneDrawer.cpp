@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/animation/ParticleSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextWrap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -223,8 +225,21 @@ void SceneDrawer::DrawLaidOut(const UiGraphic& graphic, const Fit& fit) {
     const float x = label.alignment == TextAlign::Left    ? min.x
                     : label.alignment == TextAlign::Right ? max.x
                                                           : (min.x + max.x) / 2;
-    renderer_.DrawText(label.text(), {x, (min.y + max.y - height) / 2}, height, color,
-                       label.alignment);
+    if (!label.wrap) {
+        renderer_.DrawText(label.text(), {x, (min.y + max.y - height) / 2}, height, color,
+                           label.alignment);
+        return;
+    }
+    const std::vector<std::string> lines =
+        TextWrap::Lines(label.text(), max.x - min.x,
+                        [&](std::string_view line) { return renderer_.TextWidth(line, height); });
+    const float pitch = height * Text::kLineSpacing;
+    // The block's height counts the last line at its own height, not a pitch.
+    float top = (min.y + max.y - (pitch * static_cast<float>(lines.size() - 1) + height)) / 2;
+    for (const std::string& line : lines) {
+        if (!line.empty()) renderer_.DrawText(line, {x, top}, height, color, label.alignment);
+        top += pitch;
+    }
 }
 
 void SceneDrawer::DrawPanels(Engine& engine) {

@@ -165,6 +165,15 @@ void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeig
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
 
+float SdlRenderer::TextWidth(std::string_view text, float pixelHeight) {
+    const int size = static_cast<int>(std::lround(pixelHeight));
+    if (!renderer_ || text.empty() || size <= 0) return 0;
+    TTF_Font* font = FontFor(size);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
 void SdlRenderer::FillRect(PixelRect rect, Color color) {
     if (!renderer_) return;
     SetDrawColor(color);

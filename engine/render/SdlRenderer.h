@@ -31,6 +31,8 @@ class SdlRenderer : public Renderer {
     void DrawSprite(const SpriteQuad& quad) override;
     void DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,
                   TextAlign align) override;
+    // 0 without a font, as nothing is drawn then.
+    float TextWidth(std::string_view text, float pixelHeight) override;
     void FillRect(PixelRect rect, Color color) override;
     void OutlineRect(PixelRect rect, Color color) override;
     void FillCircle(Vec2 center, float radius, Color color) override;

@@ -6,6 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/MainActivityIndicator.h"
+#include "game/screens/PopupNotification.h"
+#include "game/screens/PopupNotificationConfirm.h"
+#include "game/screens/PopupSuggestEnergyController.h"
+#include "game/screens/PopupSuggestScoin.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/SceneObjectHelper.h"
 
@@ -93,6 +97,38 @@ void PopupManager::OpenPopupGameOver() {
 
 void PopupManager::OpenPopupUserStats() {
     Open(Settings::PopupUserStats);
+}
+
+void PopupManager::OpenPopupSuggestEnergy(bool isBuy) {
+    if (auto* popup = ControllerOf<PopupSuggestEnergyController>(Settings::PopupSuggestEnergy))
+        popup->SetText(isBuy);
+    Open(Settings::PopupSuggestEnergy);
+}
+
+void PopupManager::OpenPopupSuggestScoin(int value, bool isBuy, InsufficientType type) {
+    if (auto* popup = ControllerOf<PopupSuggestScoin>(Settings::PopupSuggestScoin))
+        popup->SetText(value, isBuy, type);
+    Open(Settings::PopupSuggestScoin);
+}
+
+void PopupManager::OpenPopupNotification(const std::string& title, const std::string& text,
+                                         Callback cancelCallback) {
+    if (auto* popup = ControllerOf<PopupNotification>(Settings::PopupNotification)) {
+        popup->SetText(title, text);
+        popup->cancelCallback = std::move(cancelCallback);
+    }
+    Open(Settings::PopupNotification);
+}
+
+void PopupManager::OpenPopupNotificationConfirm(const std::string& title,
+                                                const std::string& message,
+                                                Callback confirmCallback, Callback cancelCallback) {
+    if (auto* popup = ControllerOf<PopupNotificationConfirm>(Settings::PopupNotificationConfirm)) {
+        popup->SetText(title, message);
+        popup->confirmCallback = std::move(confirmCallback);
+        popup->cancelCallback = std::move(cancelCallback);
+    }
+    Open(Settings::PopupNotificationConfirm);
 }
 
 void PopupManager::ShowActivityIndicator() {
@@ -194,6 +230,13 @@ engine::GameObject* PopupManager::FindPanelObject(const std::string& name) {
             return found;
     }
     return nullptr;
+}
+
+template <class Controller>
+Controller* PopupManager::ControllerOf(const std::string& name) {
+    Panel& panel = *FindPanel(name);
+    Bind(panel);
+    return panel.object ? panel.object->GetComponent<Controller>() : nullptr;
 }
 
 engine::GameObject* PopupManager::Place(const engine::Prefab& prefab, engine::Vec2 size,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/core/Settings.h"
+#include "game/screens/InsufficientType.h"
 #include "game/util/Singleton.h"
 
 namespace taptail {
@@ -26,6 +28,8 @@ namespace taptail {
 // manager.
 class PopupManager : public Singleton<PopupManager> {
   public:
+    using Callback = std::function<void()>;
+
     static inline const std::string TapToReturn = "TapToReturn";
     static inline const std::string PopupMapSetting = "MenuMapSetting";
     static inline const std::string PopupPlayLevel = "PopupPlayLevel";
@@ -53,6 +57,17 @@ class PopupManager : public Singleton<PopupManager> {
     void OpenPopupStarLeaderboard();
     void OpenPopupGameOver();
     void OpenPopupUserStats();
+
+    // The offers and notices are set up first (texts, actions), so one
+    // already shown is refreshed in place, without the open sound. A popup
+    // without its controller is only shown.
+    void OpenPopupSuggestEnergy(bool isBuy);
+    void OpenPopupSuggestScoin(int value, bool isBuy, InsufficientType type);
+    void OpenPopupNotification(const std::string& title, const std::string& text,
+                               Callback cancelCallback = nullptr);
+    void OpenPopupNotificationConfirm(const std::string& title, const std::string& message,
+                                      Callback confirmCallback = nullptr,
+                                      Callback cancelCallback = nullptr);
 
     void ShowActivityIndicator();
     // Lets the indicator play its disappear animation, which hides it.
@@ -100,6 +115,9 @@ class PopupManager : public Singleton<PopupManager> {
     // Shows a kept popup with the open sound unless it is shown.
     void Open(const std::string& name);
     engine::GameObject* FindPanelObject(const std::string& name);
+    // The controller on a kept popup's object, or null.
+    template <class Controller>
+    Controller* ControllerOf(const std::string& name);
     // Instantiates and places under the manager; null without a template.
     engine::GameObject* Place(const engine::Prefab& prefab, engine::Vec2 size,
                               bool keepWorldPlacement);

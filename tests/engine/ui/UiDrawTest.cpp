@@ -93,4 +93,26 @@ TEST_F(UiDraw, TransparentGroupsHideTheirElements) {
     EXPECT_TRUE(UiCalls().empty());
 }
 
+TEST_F(UiDraw, WrappedLabelsBreakToTheirWidthAsAVerticallyCentredBlock) {
+    // 400 output pixels wide; the null renderer's letters are half the
+    // 40-pixel height wide, so 20 letters fit a line.
+    auto& label = Element("message", {100, 200}, {300, 300}).AddComponent<engine::Text>();
+    label.SetText("Your snake seems to be tired today");
+    label.fontSize = 40;
+    label.wrap = true;
+
+    const auto calls = UiCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].label, "Your snake seems to");
+    EXPECT_EQ(calls[1].label, "be tired today");
+    // Box 400..600 tall; two lines of 40 at a 48 pitch make an 88-pixel block.
+    EXPECT_EQ(calls[0].center, (Vec2{400, 456}));
+    EXPECT_EQ(calls[1].center, (Vec2{400, 504}));
+
+    label.wrap = false;
+    const auto unwrapped = UiCalls();
+    ASSERT_EQ(unwrapped.size(), 1u);
+    EXPECT_EQ(unwrapped[0].label, label.text());
+}
+
 }  // namespace

@@ -1,0 +1,128 @@
+#include "game/screens/OfferPopupTemplates.h"
+
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Settings.h"
+#include "game/screens/PopupLayout.h"
+#include "game/screens/PopupManager.h"
+#include "game/screens/PopupNotification.h"
+#include "game/screens/PopupNotificationConfirm.h"
+#include "game/screens/PopupSuggestEnergyController.h"
+#include "game/screens/PopupSuggestScoin.h"
+
+namespace taptail {
+namespace {
+
+constexpr engine::Vec2 kOfferPanel{900, 1200};
+constexpr engine::Vec2 kNoticePanel{860, 720};
+constexpr engine::Vec2 kOfferArt{220, 220};
+constexpr engine::Vec2 kOfferMessage{780, 230};
+constexpr engine::Vec2 kNoticeMessage{760, 330};
+constexpr engine::Vec2 kWideButton{660, 140};
+constexpr engine::Vec2 kPairButton{330, 140};
+constexpr float kIconSize = 96;
+
+// The root every template shares; returns the panel.
+engine::GameObject& Frame(engine::GameObject& root, engine::Vec2 panel) {
+    engine::GameObject& contents = PopupLayout::Frame(root, panel, "");
+    root.SetTag(PopupManager::MenuPopupTag);
+    return contents;
+}
+
+engine::Text& Message(engine::GameObject& panel, engine::Vec2 position, engine::Vec2 size) {
+    engine::Text& label = PopupLayout::Label(panel, OfferPopupTemplates::kMessageLabel, position,
+                                             size, PopupLayout::kBodyFontSize);
+    label.wrap = true;
+    return label;
+}
+
+// A wide button with a small picture before its caption.
+engine::Button& IconButton(engine::GameObject& panel, const std::string& name,
+                           const std::string& caption, const std::string& icon, float y) {
+    engine::Button& button = PopupLayout::TextButton(panel, name, caption, {0, y}, kWideButton);
+    const float iconX = -kWideButton.x / 2 + kIconSize / 2 + 24;
+    PopupLayout::Picture(button.gameObject(), "Icon", icon, {iconX, 4}, {kIconSize, kIconSize});
+    return button;
+}
+
+// Button actions reach the controller through a reference, so a press that
+// outlives it does nothing.
+template <class Controller, class Method>
+void Wire(engine::Button& button, Controller& controller, Method method) {
+    button.AddListener([popup = engine::Ref<Controller>(&controller), method] {
+        if (popup) (popup.Get()->*method)();
+    });
+}
+
+}  // namespace
+
+engine::Prefab OfferPopupTemplates::SuggestEnergy() {
+    return {Settings::PopupSuggestEnergy, [](engine::GameObject& root) {
+                engine::GameObject& panel = Frame(root, kOfferPanel);
+                PopupLayout::Picture(panel, "Art", kEnergySprite, {0, 370}, kOfferArt);
+                engine::Text& message = Message(panel, {0, 140}, kOfferMessage);
+                auto& popup = root.AddComponent<PopupSuggestEnergyController>();
+                popup.title = PopupLayout::TitleLabel(root);
+                popup.suggestEnergyText = &message;
+                using C = PopupSuggestEnergyController;
+                Wire(PopupLayout::TextButton(panel, "RefillButton", "Refill", {0, -70}, kWideButton),
+                     popup, &C::BuyBtn);
+                Wire(IconButton(panel, "WatchVideoButton", "Watch Video", kVideoSprite, -240),
+                     popup, &C::WatchVideo);
+                Wire(IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -410),
+                     popup, &C::AskFriendBtn);
+                Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup, &C::ClosePopup);
+            }};
+}
+
+engine::Prefab OfferPopupTemplates::SuggestScoin() {
+    return {Settings::PopupSuggestScoin, [](engine::GameObject& root) {
+                engine::GameObject& panel = Frame(root, kOfferPanel);
+                PopupLayout::Picture(panel, "Art", kCoinsSprite, {0, 340}, kOfferArt);
+                engine::Text& message = Message(panel, {0, 90}, kOfferMessage);
+                auto& popup = root.AddComponent<PopupSuggestScoin>();
+                popup.title = PopupLayout::TitleLabel(root);
+                popup.messageText = &message;
+                using C = PopupSuggestScoin;
+                Wire(IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -170),
+                     popup, &C::FreeScoin);
+                Wire(IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -350),
+                     popup, &C::AskFriendBtn);
+                Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup, &C::ClosePopup);
+            }};
+}
+
+engine::Prefab OfferPopupTemplates::Notification() {
+    return {Settings::PopupNotification, [](engine::GameObject& root) {
+                engine::GameObject& panel = Frame(root, kNoticePanel);
+                engine::Text& message = Message(panel, {0, 70}, kNoticeMessage);
+                auto& popup = root.AddComponent<PopupNotification>();
+                popup.title = PopupLayout::TitleLabel(root);
+                popup.messageText = &message;
+                Wire(PopupLayout::TextButton(panel, "OkButton", "OK", {0, -220}, kPairButton),
+                     popup, &PopupNotification::Cancel);
+            }};
+}
+
+engine::Prefab OfferPopupTemplates::NotificationConfirm() {
+    return {Settings::PopupNotificationConfirm, [](engine::GameObject& root) {
+                engine::GameObject& panel = Frame(root, kNoticePanel);
+                engine::Text& message = Message(panel, {0, 70}, kNoticeMessage);
+                auto& popup = root.AddComponent<PopupNotificationConfirm>();
+                popup.title = PopupLayout::TitleLabel(root);
+                popup.messageText = &message;
+                using C = PopupNotificationConfirm;
+                const float pairX = kPairButton.x / 2 + 20;
+                Wire(PopupLayout::TextButton(panel, "ConfirmButton", "Yes", {-pairX, -220},
+                                             kPairButton),
+                     popup, &C::Confirm);
+                Wire(PopupLayout::TextButton(panel, "CancelButton", "No", {pairX, -220},
+                                             kPairButton),
+                     popup, &C::Cancel);
+            }};
+}
+
+}  // namespace taptail
