@@ -11,7 +11,7 @@ void CameraMovement::CameraPosUpdate() {
         return;
     }
     engine::Vec3 position = transform().position();
-    position.y = -distance * (container() - kTopAnchoredY);
+    position.y = -distance * (container() - topAnchoredY);
     transform().SetPosition(position);
 }
 

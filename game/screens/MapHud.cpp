@@ -1,0 +1,139 @@
+#include "game/screens/MapHud.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/core/CameraMovement.h"
+#include "game/core/Settings.h"
+#include "game/screens/MapLayout.h"
+#include "game/screens/MapScrollRect.h"
+#include "game/screens/MapSelectionController.h"
+#include "game/screens/PopupLayout.h"
+
+namespace taptail {
+namespace {
+
+constexpr float kBarHeight = 200;
+constexpr float kIconSize = 100;
+constexpr float kPlusSize = 84;
+constexpr float kValueFont = 56;
+constexpr float kSmallFont = 36;
+constexpr engine::Vec2 kValueSize{170, 80};
+
+engine::GameObject& Stretched(engine::Scene& scene, const std::string& name,
+                              engine::GameObject& parent) {
+    engine::GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.sizeDelta = {0, 0};
+    return object;
+}
+
+engine::Text& Value(engine::GameObject& bar, const std::string& name, engine::Vec2 at,
+                    float fontSize = kValueFont) {
+    engine::Text& label = PopupLayout::Label(bar, name, at, kValueSize, fontSize, "0");
+    label.color = engine::Color::White();
+    return label;
+}
+
+using Control = void (MapSelectionController::*)();
+
+engine::Button& ControlButton(engine::GameObject& parent, const std::string& name,
+                              const std::string& sprite, engine::Vec2 at, engine::Vec2 size,
+                              MapSelectionController& controller, Control control) {
+    engine::Image& picture = PopupLayout::Picture(parent, name, sprite, at, size);
+    auto& button = picture.gameObject().AddComponent<engine::Button>();
+    button.AddListener([owner = engine::Ref<MapSelectionController>(controller), control] {
+        if (owner) std::invoke(control, *owner);
+    });
+    return button;
+}
+
+MapHud::Built BuildViewport(engine::Scene& scene, engine::GameObject& canvas,
+                            CameraMovement& cameraMovement) {
+    engine::GameObject& viewport = Stretched(scene, "MapViewport", canvas);
+    // No picture, but it takes the touches that scroll the map.
+    viewport.AddComponent<engine::Image>();
+    engine::GameObject& content = scene.CreateObject("mapContentPanel", &viewport);
+    auto& rect = content.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.pivot = {0.5f, 0};
+    rect.sizeDelta = {engine::Canvas::kReferenceResolution.x,
+                      (MapLayout::MapTop() - MapLayout::kMapBottom) / MapLayout::kWorldPerScroll};
+    auto& scroll = viewport.AddComponent<MapScrollRect>();
+    scroll.content = rect;
+    scroll.cameraMovement = cameraMovement;
+    scroll.lowest = MapLayout::LowestScroll();
+    scroll.highest = MapLayout::HighestScroll();
+    cameraMovement.distance = MapLayout::kWorldPerScroll;
+    cameraMovement.topAnchoredY = MapLayout::kScrollAtCameraZero;
+    cameraMovement.container = [panel = engine::Ref<engine::RectTransform>(rect)] {
+        return panel ? panel->anchoredPosition.y : MapLayout::kScrollAtCameraZero;
+    };
+    MapHud::Built built;
+    built.scrollRect = scroll;
+    built.mapContentPanel = rect;
+    return built;
+}
+
+}  // namespace
+
+MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& controller,
+                            CameraMovement& cameraMovement) {
+    engine::GameObject& canvas = scene.CreateObject("MapCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    Built built = BuildViewport(scene, canvas, cameraMovement);
+
+    engine::GameObject& bar = scene.CreateObject("TopBar", &canvas);
+    auto& barRect = bar.AddComponent<engine::RectTransform>();
+    barRect.SetAnchors({0, 1}, {1, 1});
+    barRect.pivot = {0.5f, 1};
+    barRect.sizeDelta = {0, kBarHeight};
+    bar.AddComponent<engine::Image>().sprite = "Map/TopBar";
+
+    const engine::Vec2 icon{kIconSize, kIconSize};
+    const engine::Vec2 plus{kPlusSize, kPlusSize};
+    PopupLayout::Picture(bar, "EnergyIcon", "Map/EnergyIcon", {-470, 10}, icon);
+    built.energyText = Value(bar, "EnergyValue", {-360, 10});
+    ControlButton(bar, "EnergyPlusButton", "Map/PlusButton", {-250, 10}, plus, controller,
+                  &MapSelectionController::OpenPopupSuggestEnergy);
+
+    PopupLayout::Picture(bar, "CoinIcon", "Map/CoinIcon", {-130, 10}, icon);
+    built.coinText = Value(bar, Settings::ScoinValue, {0, 10});
+    ControlButton(bar, "ScoinPlusButton", "Map/PlusButton", {120, 10}, plus, controller,
+                  &MapSelectionController::OpenPopupSuggestCoin);
+    ControlButton(bar, "VideoCoinsButton", "Map/VideoButton", {235, 10}, {110, 84}, controller,
+                  &MapSelectionController::watchVideoCoins);
+
+    PopupLayout::Picture(bar, "StarIcon", "Map/StarFilled", {350, 25}, {80, 80});
+    Value(bar, Settings::AllStarValue, {455, 25});
+    Value(bar, Settings::AllScoreValue, {420, -50}, kSmallFont);
+
+    // Screens still to come: their buttons wait hidden.
+    const struct {
+        const char* name;
+        Control control;
+        engine::Vec2 at;
+    } hidden[] = {
+        {"StatsButton", &MapSelectionController::OpenPopupStats, {-440, -150}},
+        {"ScoreLeaderboardButton", &MapSelectionController::ShowScoresLeaderboard, {-330, -150}},
+        {"StarLeaderboardButton", &MapSelectionController::ShowStarsLeaderboard, {-220, -150}},
+    };
+    for (const auto& button : hidden)
+        ControlButton(bar, button.name, PopupLayout::kButtonSprite, button.at, plus, controller,
+                      button.control)
+            .gameObject()
+            .SetActive(false);
+    engine::Button& login =
+        PopupLayout::TextButton(bar, "loginFBBtn", "Log in", {400, -150}, {220, 90});
+    login.gameObject().SetActive(false);
+    built.loginFBBtn = login.gameObject();
+    return built;
+}
+
+}  // namespace taptail
