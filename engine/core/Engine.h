@@ -87,6 +87,10 @@ class Engine {
     // budget (in seconds of unscaled time) is used; true if it held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds, double frameSeconds);
 
+    // Frames per second a window loop aims at; 0 runs as fast as the
+    // display allows. Headless runs choose their own frame length.
+    int targetFrameRate = 0;
+
     // Scenes are built by code registered under their names.
     using SceneBuilder = std::function<void(Engine&)>;
     void RegisterScene(const std::string& name, SceneBuilder builder);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "game/app/GameScenes.h"
 #include "game/app/RunJournal.h"
 #include "game/app/Screenshot.h"
 #include "game/app/ScriptPlayer.h"
@@ -13,11 +14,12 @@
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
 #include "game/core/Common.h"
+#include "game/core/Settings.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
+#include "game/screens/FadePanel.h"
 
 namespace taptail {
-namespace {}  // namespace
 
 nlohmann::json Replay::Outcome::ToJson() const {
     return {{"completed", completed},
@@ -43,8 +45,10 @@ std::optional<int> Replay::LevelOfScene(const std::string& name) {
 }
 
 std::optional<std::string> Replay::Validate(const Options& options) {
-    if (!options.level && options.board.empty()) return "give --level N or --board FILE";
-    if (options.level && !options.board.empty()) return "give either --level or --board, not both";
+    const int starts =
+        (options.level ? 1 : 0) + (options.board.empty() ? 0 : 1) + (options.scene.empty() ? 0 : 1);
+    if (starts == 0) return "give --level N, --scene NAME or --board FILE";
+    if (starts > 1) return "give one of --level, --scene and --board";
     if (options.level && *options.level < 1) return "--level must be 1 or more";
     if (!(options.fps > 0 && options.fps <= 1000)) return "--fps must be above 0 and at most 1000";
     if (!(options.fixedStep > 0 && options.fixedStep <= 1))
@@ -70,9 +74,17 @@ std::filesystem::path Replay::ScreenshotPath(const Options& options, double time
     return path;
 }
 
-std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& error) {
-    const std::filesystem::path file =
-        options.level ? LevelFiles::LevelPath(*options.level) : options.board;
+std::optional<std::string> Replay::RegisterStart(engine::Engine& engine, const Options& options,
+                                                 std::string& error) {
+    const std::optional<int> named = LevelOfScene(options.scene);
+    if (!options.scene.empty() && !named) {
+        if (engine.HasScene(options.scene)) return options.scene;
+        error = "no scene named " + options.scene + "; the scenes are " + Settings::PlayScene +
+                ", " + Settings::MapSelectScene + " and Level<N> for the shipped boards";
+        return std::nullopt;
+    }
+    const std::optional<int> asked = named ? named : options.level;
+    const std::filesystem::path file = asked ? LevelFiles::LevelPath(*asked) : options.board;
     BoardLoadResult loaded = BoardFile::Load(file);
     if (!loaded.board) {
         error.clear();
@@ -80,22 +92,32 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
             if (problem.blocking) error += (error.empty() ? "" : "\n") + problem.ToString();
         return std::nullopt;
     }
-
-    engine::Engine engine(
-        {.fixedDeltaTime = static_cast<float>(options.fixedStep), .seed = options.seed});
-    const std::optional<int> level =
-        options.level ? options.level : LevelOfScene(file.stem().string());
-    const std::string sceneName = level ? LevelScene::SceneName(*level) : file.stem().string();
+    const std::optional<int> level = asked ? asked : LevelOfScene(file.stem().string());
+    const std::string scene = level ? LevelScene::SceneName(*level) : file.stem().string();
+    // The board as loaded now, so later reads of its file cannot change the run.
     engine.RegisterScene(
-        sceneName, [board = *loaded.board](engine::Engine& e) { LevelScene::Build(e, board); });
+        scene, [board = *loaded.board](engine::Engine& e) { LevelScene::Build(e, board); });
     // The level start popup sets the level being played; a replay starts the board directly.
     if (MapManager* maps = MapManager::Instance()) maps->currentLevelPlayed = level.value_or(-1);
-    engine.LoadScene(sceneName);
+    return scene;
+}
+
+std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& error) {
+    engine::Engine engine(
+        {.fixedDeltaTime = static_cast<float>(options.fixedStep), .seed = options.seed});
+    GameScenes::Register(engine);
+    const std::optional<std::string> start = RegisterStart(engine, options, error);
+    if (!start) return std::nullopt;
 
     RunJournal journal;
-    journal.Begin(engine);
-    const double frame = 1.0 / options.fps;
     ScriptPlayer player(options.taps);
+    engine.OnSceneLoaded([&](const std::string& name) {
+        journal.SceneLoaded(engine, name);
+        player.OnSceneLoaded(name, engine.time().time);
+    });
+    GameScenes::Start(engine, *start);
+
+    const double frame = 1.0 / options.fps;
     std::optional<double> endAt;
     Outcome outcome;
     std::vector<double> pictureTimes = options.screenshotTimes;
@@ -118,22 +140,19 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
             ++nextPicture;
         }
 
+        // The level last seen tells the outcome, even after its scene has gone.
         const Common* common = Common::ShareInstance();
-        const bool ended = common && (common->isMapCompleted || common->isGameOver);
-        if (ended && !endAt) endAt = engine.time().time + options.linger;
+        if (common) outcome.TakeLevel(*common);
+        const bool levelRunning = common && !common->isMapCompleted && !common->isGameOver;
+        const FadePanel* fade = FadePanel::IsActive() ? FadePanel::Instance() : nullptr;
+        const bool loading = fade && fade->isCovering();
+        if (!endAt && player.finished() && !levelRunning && !loading)
+            endAt = engine.time().time + options.linger;
         const bool picturesLeft = nextPicture < pictureTimes.size();
         if (endAt && engine.time().time >= *endAt - 1e-9 && !picturesLeft) break;
         if (engine.time().time >= options.maxSeconds - 1e-9) break;
     }
 
-    if (const Common* common = Common::ShareInstance()) {
-        outcome.completed = common->isMapCompleted;
-        outcome.gameOver = common->isGameOver;
-        outcome.score = common->score;
-        outcome.stars = common->star;
-        outcome.foodEat = common->foodEat;
-        outcome.life = common->life;
-    }
     outcome.seconds = engine.time().time;
     outcome.frames = engine.time().frameCount;
     outcome.scene = engine.activeSceneName();
@@ -143,6 +162,15 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
     outcome.highestLevel = record.HightestLevel();
     outcome.events = journal.ToJson();
     return outcome;
+}
+
+void Replay::Outcome::TakeLevel(const Common& common) {
+    completed = common.isMapCompleted;
+    gameOver = common.isGameOver;
+    score = common.score;
+    stars = common.star;
+    foodEat = common.foodEat;
+    life = common.life;
 }
 
 }  // namespace taptail

@@ -9,7 +9,13 @@
 
 #include "game/app/TapScript.h"
 
+namespace engine {
+class Engine;
+}  // namespace engine
+
 namespace taptail {
+
+class Common;
 
 // Plays a board headless on the virtual clock at a fixed frame rate, with
 // taps from a script, and reports what happened. The same options give the
@@ -18,6 +24,7 @@ class Replay {
   public:
     struct Options {
         std::optional<int> level;     // a shipped board, Level<N>
+        std::string scene;            // or any scene by name ("Play", "MapSelect", "Level7")
         std::filesystem::path board;  // or any board file
         TapScript taps;
         unsigned long long seed = 1;
@@ -30,6 +37,9 @@ class Replay {
         std::vector<double> screenshotTimes;
     };
 
+    // What the run's last level and the player record came to. The run ends
+    // once the script is done, no level is still running and no scene is
+    // loading, plus the linger; or at the time limit.
     struct Outcome {
         bool completed = false;
         bool gameOver = false;
@@ -47,6 +57,7 @@ class Replay {
         int highestLevel = 0;
 
         nlohmann::json ToJson() const;
+        void TakeLevel(const Common& common);
     };
 
     // The level a scene or board name stands for ("Level12" is 12), if any.
@@ -58,6 +69,12 @@ class Replay {
     static std::filesystem::path ScreenshotPath(const Options& options, double time);
     // Runs the board; nothing when the board cannot be loaded (error says why).
     static std::optional<Outcome> Run(const Options& options, std::string& error);
+
+  private:
+    // Registers a board asked for by level or file under its scene name;
+    // the name of the scene to start from, or nothing (error says why).
+    static std::optional<std::string> RegisterStart(engine::Engine& engine, const Options& options,
+                                                    std::string& error);
 };
 
 }  // namespace taptail

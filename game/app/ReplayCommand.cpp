@@ -26,18 +26,7 @@ struct ReplayArguments {
 int RunReplay(const ReplayArguments& args) {
     Replay::Options options = args.options;
     if (args.level != 0) options.level = args.level;
-    if (!args.scene.empty()) {
-        // Boards are the scenes that exist so far.
-        const auto level = Replay::LevelOfScene(args.scene);
-        if (!level || args.level != 0) {
-            std::cerr << "taptail replay: "
-                      << (level ? "give either --scene or --level, not both"
-                                : "no scene named " + args.scene + "; scenes are Level<N>")
-                      << '\n';
-            return kBadInput;
-        }
-        options.level = level;
-    }
+    options.scene = args.scene;
     options.board = args.board;
     options.screenshot = args.screenshot;
     if (const auto problem = Replay::Validate(options)) {
@@ -77,7 +66,7 @@ void AddReplayCommand(CommandLine& commandLine) {
         "replay", "Play a board headless from a tap script and print the outcome as JSON",
         [args] { return RunReplay(*args); });
     command.add_option("--level", args->level, "A shipped board: Level<N>");
-    command.add_option("--scene", args->scene, "Start from this scene (Level<N>)");
+    command.add_option("--scene", args->scene, "Start from this scene (Play, MapSelect, Level<N>)");
     command.add_option("--board", args->board, "Any board file (.tmj)");
     command.add_option("--taps", args->taps, "Tap script: one \"TIME [X Y]\" per line");
     command.add_option("--seed", args->options.seed, "Seed of the random generator");

@@ -38,6 +38,12 @@ void RunJournal::Begin(engine::Engine& engine) {
     last_ = Read(engine);
 }
 
+void RunJournal::SceneLoaded(engine::Engine& engine, const std::string& name) {
+    Note(engine.time().time, "scene", {{"name", name}});
+    head_.Reset();
+    Begin(engine);
+}
+
 bool RunJournal::IsThere(const Watched& item) {
     const engine::GameObject* object = item.object.Get();
     if (!object || object->IsDestroyed() || !object->activeInHierarchy()) return false;

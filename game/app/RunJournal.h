@@ -16,7 +16,8 @@ namespace taptail {
 
 // Watches a level being played and writes down, frame by frame, what
 // happened and when: taps applied, the run starting, turns, items taken,
-// lives lost, board resets, the end point opening, completion, game over.
+// lives lost, board resets, the end point opening, completion, game over,
+// and the scenes loaded.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
   public:
@@ -28,6 +29,8 @@ class RunJournal {
 
     // Takes note of the board's items; call once the level scene is built.
     void Begin(engine::Engine& engine);
+    // Notes the load and begins watching the new scene's board, if it has one.
+    void SceneLoaded(engine::Engine& engine, const std::string& name);
     // Compares the level with the previous frame; call after every frame.
     void Observe(engine::Engine& engine);
     void Note(double time, std::string what, nlohmann::json details = {});

@@ -71,8 +71,12 @@ bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std:
         fingerDown_ = false;
         return true;
     }
-    if (next_ >= script_.taps.size() || script_.taps[next_].time > now + 1e-9) return true;
+    if (next_ < script_.taps.size() && script_.taps[next_].kind == TapScript::Kind::Scene &&
+        !PassSceneLine())
+        return true;
+    if (next_ >= script_.taps.size() || script_.taps[next_].time + base_ > now + 1e-9) return true;
     const TapScript::Tap& action = script_.taps[next_++];
+    loadsBefore_ = loads_.size();
     switch (action.kind) {
         case TapScript::Kind::Tap: {
             const engine::Vec2 point = action.point.value_or(ScreenCentre(engine));
@@ -89,8 +93,30 @@ bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std:
             releaseBackKeyAt_ = now + action.holdSeconds;
             journal.Note(now, "backKey", {{"seconds", action.holdSeconds}, {"line", action.line}});
             return true;
+        case TapScript::Kind::Scene:
+            break;  // passed above
     }
     return true;
+}
+
+bool ScriptPlayer::PassSceneLine() {
+    const TapScript::Tap& line = script_.taps[next_];
+    for (std::size_t i = loadsBefore_; i < loads_.size(); ++i) {
+        if (loads_[i].scene != line.element) continue;
+        base_ = loads_[i].time;
+        loadsBefore_ = i + 1;
+        ++next_;
+        return true;
+    }
+    return false;
+}
+
+void ScriptPlayer::OnSceneLoaded(const std::string& name, double time) {
+    loads_.push_back({name, time});
+}
+
+bool ScriptPlayer::finished() const {
+    return next_ >= script_.taps.size() && !fingerDown_ && !releaseBackKeyAt_;
 }
 
 }  // namespace taptail

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/app/TapScript.h"
 
@@ -16,7 +17,8 @@ class RunJournal;
 
 // Feeds a tap script to a running engine as a person would give it: taps as
 // touches of one finger (a frame down, a frame up), clicks on named UI
-// elements and sprite buttons, and the back key held for a while.
+// elements and sprite buttons, and the back key held for a while. A scene
+// line holds the script until that scene loads.
 class ScriptPlayer {
   public:
     explicit ScriptPlayer(const TapScript& script) : script_(script) {}
@@ -24,6 +26,10 @@ class ScriptPlayer {
     // Call before every frame. False, with error naming the script line,
     // when a click names no element or one that takes no clicks.
     bool BeforeFrame(engine::Engine& engine, RunJournal& journal, std::string& error);
+    // Call when a scene has loaded, with the game time of the load.
+    void OnSceneLoaded(const std::string& name, double time);
+    // Every action given, and no finger or key still held.
+    bool finished() const;
 
     // The element a click names: "A" or a path "A/B/C" whose first part is
     // any active object named A and whose later parts are its descendants.
@@ -31,11 +37,24 @@ class ScriptPlayer {
 
   private:
     bool Click(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
+    // Passes the scene line at next_ once its scene has loaded since the
+    // last action; false while it waits.
+    bool PassSceneLine();
+
+    struct Load {
+        std::string scene;
+        double time;
+    };
 
     const TapScript& script_;
     std::size_t next_ = 0;
     bool fingerDown_ = false;
     std::optional<double> releaseBackKeyAt_;
+    // The game time the actions' times count from.
+    double base_ = 0;
+    std::vector<Load> loads_;
+    // Loads that happened before the last action.
+    std::size_t loadsBefore_ = 0;
 };
 
 }  // namespace taptail

@@ -38,6 +38,13 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
         };
         Tap tap;
         tap.line = number;
+        if (words[0] == "scene") {
+            if (words.size() != 2) return fail("expected \"scene NAME\"");
+            tap.kind = Kind::Scene;
+            tap.element = words[1];
+            script.taps.push_back(tap);
+            continue;
+        }
         if (!ReadNumber(words[0], tap.time) || tap.time < 0)
             return fail("expected a time in seconds, 0 or more");
         if (words.size() >= 2 && words[1] == "click") {
@@ -56,10 +63,11 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
             tap.point = engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
         } else if (words.size() != 1) {
             return fail(
-                "expected \"TIME\", \"TIME X Y\", \"TIME click NAME\" or \"TIME key escape "
-                "SECONDS\"");
+                "expected \"TIME\", \"TIME X Y\", \"TIME click NAME\", \"TIME key escape "
+                "SECONDS\" or \"scene NAME\"");
         }
-        if (!script.taps.empty() && tap.time < script.taps.back().time)
+        if (!script.taps.empty() && script.taps.back().kind != Kind::Scene &&
+            tap.time < script.taps.back().time)
             return fail("taps must be in time order");
         script.taps.push_back(tap);
     }

@@ -9,23 +9,27 @@
 namespace taptail {
 
 // A script of input for headless runs, one action per line, each starting
-// with a time in seconds of game time since the scene loaded:
+// with a time in seconds of game time since the run started, or since the
+// scene of the last "scene" line loaded:
 //   T            a tap at the screen centre
 //   T X Y        a tap at the screen point (pixels)
 //   T click NAME a press and release of the UI element or sprite button
 //                NAME (a path like MenuGameOver/Popup/ReplayButton may
 //                tell namesakes apart)
 //   T key escape D   the back key held for D seconds
+//   scene NAME   waits for the next load of the scene NAME; the times of
+//                the lines after it count from that load, so a level's
+//                solution can follow the screens that lead to it
 // "#" starts a comment; blank lines are ignored.
 struct TapScript {
-    enum class Kind { Tap, Click, BackKey };
+    enum class Kind { Tap, Click, BackKey, Scene };
 
     struct Tap {
         double time = 0;
         std::optional<engine::Vec2> point;
         int line = 0;
         Kind kind = Kind::Tap;
-        std::string element;     // for a click
+        std::string element;     // for a click; the scene waited for
         double holdSeconds = 0;  // for the back key
     };
 

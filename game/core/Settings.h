@@ -129,6 +129,8 @@ struct Settings {
 
     // Scene names; a board's scene is LevelScene followed by its number.
     static inline const std::string MapSelectScene = "MapSelect";
+    static inline const std::string PlayScene = "Play";
+    static inline const std::string BeginTutorialScene = "Tutorial1";
     static inline const std::string LevelScene = "Level";
 
     // Object-pool kinds.

@@ -13,6 +13,9 @@ namespace taptail {
 // on its own behaviour; they do all their work in their first step.
 class ApiManager : public Singleton<ApiManager> {
   public:
+    // Set once the player is known to the game server.
+    bool isServerLogin = false;
+
     template <class Result>
     using Callback = std::function<void(std::shared_ptr<Result>)>;
 

@@ -11,8 +11,9 @@
 namespace taptail {
 namespace {
 
-// Whole frames of a shipped board as a player sees them: its first frame
-// under the opening cover, and mid-run with the HUD counting a star.
+// Whole frames of a shipped board as a player sees them: once the scene
+// fade has gone, under the level's opening cover with the tap prompt, and
+// mid-run with the HUD counting a star.
 // After an intended change of the art, rerun with TAPTAIL_UPDATE_GOLDEN=1.
 TEST(ReplayGolden, Level1LooksAsItShould) {
     const testing::ScratchRecord record("taptail-golden-frames");
@@ -25,7 +26,7 @@ TEST(ReplayGolden, Level1LooksAsItShould) {
     options.taps = *taps;
     options.maxSeconds = 9.5;
     options.screenshot = record.directory() / "frame.png";
-    options.screenshotTimes = {0, 9};
+    options.screenshotTimes = {0.45, 9};
     {
         engine::LogCapture quiet;
         ASSERT_TRUE(Replay::Run(options, error)) << error;
@@ -33,7 +34,7 @@ TEST(ReplayGolden, Level1LooksAsItShould) {
     const struct {
         double time;
         const char* golden;
-    } frames[] = {{0, "level1_first_frame"}, {9, "level1_mid_run"}};
+    } frames[] = {{0.45, "level1_opening"}, {9, "level1_mid_run"}};
     for (const auto& frame : frames) {
         engine::PixelImage picture;
         ASSERT_TRUE(engine::LoadPng(Replay::ScreenshotPath(options, frame.time).string(), picture));

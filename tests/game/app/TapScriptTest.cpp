@@ -29,6 +29,18 @@ TEST(TapScript, ReadsClicksAndTheBackKey) {
     EXPECT_DOUBLE_EQ(script->taps[1].holdSeconds, 0.5);
 }
 
+// Times after a scene line count from that scene's load, so they may start
+// again from 0.
+TEST(TapScript, SceneLinesRestartTheClock) {
+    std::string error;
+    const auto script = TapScript::Parse("2 click LevelButton1\nscene Level1\n0.5\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->taps.size(), 3u);
+    EXPECT_EQ(script->taps[1].kind, TapScript::Kind::Scene);
+    EXPECT_EQ(script->taps[1].element, "Level1");
+    EXPECT_DOUBLE_EQ(script->taps[2].time, 0.5);
+}
+
 TEST(TapScript, MalformedLinesAreErrorsNamingTheLine) {
     struct Case {
         const char* text;
@@ -38,8 +50,9 @@ TEST(TapScript, MalformedLinesAreErrorsNamingTheLine) {
         {"1\nsoon\n", "line 2: expected a time in seconds, 0 or more: \"soon\""},
         {"-1\n", "line 1: expected a time in seconds, 0 or more: \"-1\""},
         {"2 10\n",
-         "line 1: expected \"TIME\", \"TIME X Y\", \"TIME click NAME\" or \"TIME key escape "
-         "SECONDS\": \"2 10\""},
+         "line 1: expected \"TIME\", \"TIME X Y\", \"TIME click NAME\", \"TIME key escape "
+         "SECONDS\" or \"scene NAME\": \"2 10\""},
+        {"scene\n", "line 1: expected \"scene NAME\": \"scene\""},
         {"2 click\n", "line 1: expected \"TIME click NAME\": \"2 click\""},
         {"2 key escape\n", "line 1: expected \"TIME key escape SECONDS\": \"2 key escape\""},
         {"2 key enter 1\n", "line 1: expected \"TIME key escape SECONDS\": \"2 key enter 1\""},

@@ -1,0 +1,27 @@
+#include "game/app/GameScenes.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "game/board/LevelScene.h"
+#include "game/core/Settings.h"
+#include "game/screens/PlayScene.h"
+#include "game/screens/SharedScreens.h"
+
+namespace taptail {
+
+void GameScenes::Register(engine::Engine& engine) {
+    engine.RegisterScene(Settings::PlayScene, PlayScene::Build);
+    LevelScene::RegisterShipped(engine);
+}
+
+bool GameScenes::Start(engine::Engine& engine, const std::string& scene) {
+    if (!engine.HasScene(scene)) {
+        engine::Log::Error("There is no scene named \"" + scene + "\"");
+        return false;
+    }
+    SharedScreens::Ensure(engine);
+    engine.LoadScene(scene);
+    return true;
+}
+
+}  // namespace taptail

@@ -1,0 +1,78 @@
+#include "game/screens/PlayGUIController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "game/core/Settings.h"
+#include "game/online/ApiManager.h"
+#include "game/online/FacebookManager.h"
+#include "game/progress/Helper.h"
+#include "game/progress/UserData.h"
+#include "game/screens/FadePanel.h"
+#include "game/screens/PopupManager.h"
+#include "game/screens/SoundManager.h"
+
+namespace taptail {
+namespace {
+
+void LoadThroughFade(const std::string& scene) {
+    if (FadePanel* fade = FadePanel::Instance()) fade->LoadLevel(scene);
+}
+
+}  // namespace
+
+void PlayGUIController::Awake() {
+    engine().targetFrameRate = Settings::TargetFrameRate;
+}
+
+void PlayGUIController::Start() {
+    isBtnClicked = false;
+    if (auto* sound = SoundManager::Instance()) sound->PlayMusic(SoundID::MainMenu);
+}
+
+void PlayGUIController::Update() {
+    if (isBtnClicked || !TappedThisFrame()) return;
+    isBtnClicked = true;
+    Play();
+}
+
+bool PlayGUIController::TappedThisFrame() const {
+    const engine::Input& input = engine().input();
+    if (input.GetMouseButtonDown(0)) return true;
+    return input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began;
+}
+
+void PlayGUIController::Play() {
+    // Until the tutorial scenes ship, a first launch goes to the map as well.
+    if (!UserData::Instance().CompleteBeginTutorial() &&
+        engine().HasScene(Settings::BeginTutorialScene)) {
+        LoadThroughFade(Settings::BeginTutorialScene);
+    } else {
+        if (tapToPlay) tapToPlay->SetActive(false);
+        LeaveForMap();
+    }
+    if (auto* sound = SoundManager::Instance())
+        sound->PlaySound(SoundID::ButtonChangeScene, SoundType::Replace, 0);
+}
+
+void PlayGUIController::LeaveForMap() {
+    FacebookManager* social = FacebookManager::Instance();
+    if (!UserData::Instance().IsFBLogin() || !social) {
+        if (social) social->InitFacebook(nullptr);
+        LoadThroughFade(Settings::MapSelectScene);
+        return;
+    }
+    if (auto* popups = PopupManager::Instance()) popups->ShowActivityIndicator();
+    social->InitFacebook([](bool ready) {
+        if (!ready) return;
+        engine::Log::Info("Init FB Successful");
+        if (auto* popups = PopupManager::Instance()) popups->HideActivityIndicator();
+        if (Helper::IsOnline()) {
+            engine::Log::Info("Login Successful");
+            if (auto* api = ApiManager::Instance()) api->isServerLogin = true;
+        }
+        LoadThroughFade(Settings::MapSelectScene);
+    });
+}
+
+}  // namespace taptail
