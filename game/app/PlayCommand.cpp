@@ -20,16 +20,15 @@
 #include "engine/scene/Scene.h"
 #include "game/app/CommandLine.h"
 #include "game/app/FocusPause.h"
+#include "game/app/GameScenes.h"
 #include "game/app/GameWindow.h"
-#include "game/app/LevelEndPrompt.h"
-#include "game/app/PlayLevels.h"
+#include "game/app/Replay.h"
 #include "game/app/WindowInput.h"
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
+#include "game/core/Settings.h"
 #include "game/progress/DataDirectory.h"
 #include "game/progress/MapManager.h"
-#include "game/progress/UserData.h"
-#include "game/screens/FadePanel.h"
 
 namespace taptail {
 namespace {
@@ -65,31 +64,18 @@ std::string ScreenshotPath() {
     return path.string();
 }
 
-// The game in its window, one level after another.
+// The game in its window, from the scene it starts with on.
 class PlaySession {
   public:
-    PlaySession(GameWindow& window, std::vector<int> shipped)
-        : window_(window), shipped_(std::move(shipped)), input_(engine_.input()) {
+    explicit PlaySession(GameWindow& window) : window_(window), input_(engine_.input()) {
         // Channels belong to the device they were made on: install it first.
         if (auto device = engine::SdlMixerAudioDevice::Open())
             engine_.SetAudioDevice(std::move(device));
-        LevelScene::RegisterShipped(engine_);
-        engine_.OnSceneLoaded([this](const std::string&) { AddLevelEndPrompt(); });
+        GameScenes::Register(engine_);
+        engine_.OnSceneLoaded([this](const std::string& scene) { ShowTitle(scene); });
     }
 
-    void Load(int level) {
-        level_ = level;
-        // The level start popup sets the level being played; the window opens boards directly.
-        if (MapManager* maps = MapManager::Instance()) maps->currentLevelPlayed = level;
-        const std::string scene = LevelScene::SceneName(level);
-        // The first board has no switch to hide: the fade uncovers it as it starts.
-        FadePanel* fade = FadePanel::Instance();
-        if (fade && !engine_.activeSceneName().empty())
-            fade->LoadLevel(scene);
-        else
-            engine_.LoadScene(scene);
-        window_.SetTitle("Taptail - Level " + std::to_string(level));
-    }
+    void Start(const std::string& scene) { GameScenes::Start(engine_, scene); }
 
     // Runs until the window closes or the frame limit is reached.
     void Run(long long frameLimit) {
@@ -99,8 +85,9 @@ class PlaySession {
             if (!HandleEvents()) return;
             Uint64 now = SDL_GetPerformanceCounter();
             double seconds = (now - last) / ticksPerSecond;
-            if (seconds < kShortestFrame) {
-                SDL_Delay(static_cast<Uint32>((kShortestFrame - seconds) * 1000));
+            const double shortest = ShortestFrame();
+            if (seconds < shortest) {
+                SDL_Delay(static_cast<Uint32>((shortest - seconds) * 1000));
                 now = SDL_GetPerformanceCounter();
                 seconds = (now - last) / ticksPerSecond;
             }
@@ -120,12 +107,13 @@ class PlaySession {
     }
 
   private:
-    void AddLevelEndPrompt() {
-        auto& prompt =
-            engine_.scene().CreateObject("LevelEndPrompt").AddComponent<LevelEndPrompt>();
-        prompt.onAnswered = [this](LevelEndPrompt::Ending ending) {
-            Load(PlayLevels::After(level_, ending == LevelEndPrompt::Ending::Completed, shipped_));
-        };
+    double ShortestFrame() const {
+        return engine_.targetFrameRate > 0 ? 1.0 / engine_.targetFrameRate : kShortestFrame;
+    }
+
+    void ShowTitle(const std::string& scene) {
+        const std::optional<int> level = Replay::LevelOfScene(scene);
+        window_.SetTitle(level ? "Taptail - Level " + std::to_string(*level) : "Taptail");
     }
 
     // False once the window is to close.
@@ -161,11 +149,9 @@ class PlaySession {
     }
 
     GameWindow& window_;
-    std::vector<int> shipped_;
     engine::Engine engine_;
     WindowInput input_;
     FocusPause focus_;
-    int level_ = 0;
     bool screenshotWanted_ = false;
 };
 
@@ -177,9 +163,8 @@ int RunPlay(const PlayOptions& options) {
         return kBadInput;
     }
     const std::vector<int> shipped = ShippedNumbers();
-    const auto level =
-        PlayLevels::Start(options.level, UserData::Instance().HightestLevel(), shipped);
-    if (!level) {
+    if (options.level &&
+        std::find(shipped.begin(), shipped.end(), *options.level) == shipped.end()) {
         if (shipped.empty())
             std::cerr << "taptail play: no boards in " << LevelFiles::LevelsDirectory() << '\n';
         else
@@ -193,8 +178,14 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << kNoDisplayMessage << '\n';
         return kNoDisplay;
     }
-    PlaySession session(*window, shipped);
-    session.Load(*level);
+    PlaySession session(*window);
+    if (options.level) {
+        // The level start popup sets the level being played; --level opens the board directly.
+        if (MapManager* maps = MapManager::Instance()) maps->currentLevelPlayed = *options.level;
+        session.Start(LevelScene::SceneName(*options.level));
+    } else {
+        session.Start(Settings::PlayScene);
+    }
     session.Run(options.frames);
     if (!options.screenshot.empty()) session.SaveScreenshot(options.screenshot);
     return 0;
@@ -203,10 +194,10 @@ int RunPlay(const PlayOptions& options) {
 void AddPlayCommand(CommandLine& commandLine) {
     auto options = std::make_shared<PlayOptions>();
     CLI::App& command = commandLine.AddCommand(
-        "play", "Play the boards in a window (F11 full screen, F12 screenshot, Escape back)",
+        "play", "Play the game in a window (F11 full screen, F12 screenshot, Escape back)",
         [options] { return RunPlay(*options); });
     command.add_option("--level", options->level,
-                       "A shipped board: Level<N> (default: the highest open level)");
+                       "Open a shipped board, Level<N>, directly (default: the start screen)");
     command.add_option("--frames", options->frames, "Quit after this many frames (0: when closed)");
     command.add_option("--screenshot", options->screenshot,
                        "Save the last frame as PNG on quitting");

@@ -7,10 +7,11 @@ namespace taptail {
 
 class CommandLine;
 
-// "taptail play": a shipped board in a window, played with the mouse,
-// touches or the keyboard, with sound when there is an output for it.
+// "taptail play": the game in a window from its start screen, played with
+// the mouse, touches or the keyboard, with sound when there is an output
+// for it.
 struct PlayOptions {
-    std::optional<int> level;  // default: the highest open level
+    std::optional<int> level;  // a board to open directly instead
     long long frames = 0;      // quit after this many frames; 0 runs until closed
     std::string screenshot;    // a PNG of the last frame, written on quitting
 };

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/clock/ClockRegistry.h"
 #include "engine/core/Engine.h"
@@ -11,9 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
 #include "game/app/FocusPause.h"
-#include "game/app/LevelEndPrompt.h"
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
 #include "game/core/EmptyBoard.h"
@@ -44,12 +41,6 @@ class PlayBoardTest : public ::testing::Test {
             camera.SetTag("MainCamera");
             camera.AddComponent<engine::Camera>().SetOrthographicSize(2.4f);
         });
-        engine_.OnSceneLoaded([this](const std::string&) {
-            prompt_ = &engine_.scene().CreateObject("Prompt").AddComponent<LevelEndPrompt>();
-            prompt_->onAnswered = [this](LevelEndPrompt::Ending ending) {
-                answers_.push_back(ending);
-            };
-        });
         engine_.LoadScene(kBoardScene);
         engine_.Tick(0);
     }
@@ -64,26 +55,11 @@ class PlayBoardTest : public ::testing::Test {
     bool paused() { return common().isGamePause && rootScale() == 0; }
     bool running() { return !common().isGamePause && rootScale() == 1; }
 
-    void Tap() { engine_.input().InjectTouch(0, engine::TouchPhase::Began, {270, 480}); }
-    void Release() { engine_.input().InjectTouch(0, engine::TouchPhase::Ended, {270, 480}); }
-    // The answers given while ticking for the given seconds.
-    std::vector<LevelEndPrompt::Ending> RunPrompt(double seconds) {
-        answers_.clear();
-        for (double t = 0; t < seconds; t += kFrame) engine_.Tick(kFrame);
-        return answers_;
-    }
-    std::string Label(const char* name) {
-        engine::GameObject* object = engine_.scene().Find(name);
-        return object ? object->GetComponent<engine::Text>()->text() : "";
-    }
-
     // The empty board rightly reports that it has no start or end point.
     engine::LogCapture log_;
     std::filesystem::path directory_;
     engine::Engine engine_;
     FocusPause focus_;
-    LevelEndPrompt* prompt_ = nullptr;
-    std::vector<LevelEndPrompt::Ending> answers_;
 };
 
 TEST_F(PlayBoardTest, LosingFocusPausesAsTheMenuDoesAndFocusResumes) {
@@ -137,45 +113,6 @@ TEST_F(PlayBoardTest, FocusDoesNotResumeAPauseTakenOverOrABoardLoadedSince) {
     common().isGamePause = true;  // say a hint panel is showing
     focus_.OnFocusGained(engine_);
     EXPECT_TRUE(common().isGamePause);
-}
-
-TEST_F(PlayBoardTest, APromptWaitsForAShortDelayThenATap) {
-    common().isGameOver = true;
-    // Taps in the delay (the one that ended the run too) are not answers.
-    Tap();
-    EXPECT_TRUE(RunPrompt(LevelEndPrompt::kDelay - 0.1).empty());
-    EXPECT_EQ(Label("LevelEndHint"), "");
-    Release();
-    EXPECT_TRUE(RunPrompt(0.5).empty());
-    EXPECT_EQ(Label("LevelEndTitle"), "Game over");
-    EXPECT_EQ(Label("LevelEndHint"), "Tap to try again");
-    // A finger still held from before is no new tap.
-    EXPECT_TRUE(RunPrompt(1.0).empty());
-    Tap();
-    EXPECT_EQ(RunPrompt(kFrame * 2), std::vector{LevelEndPrompt::Ending::GameOver});
-    // One answer only: the next board is loading.
-    Release();
-    RunPrompt(kFrame);
-    Tap();
-    EXPECT_TRUE(RunPrompt(kFrame * 2).empty());
-}
-
-TEST_F(PlayBoardTest, ACompletedBoardAsksForTheNextLevelWhileTheBoardIsPaused) {
-    RunPrompt(0.5);
-    common().isMapCompleted = true;
-    // The delay is real time: a stopped board clock does not hold it up.
-    engine_.clocks().Get(GameClocks::Root)->SetLocalTimeScale(0);
-    EXPECT_TRUE(RunPrompt(LevelEndPrompt::kDelay + 0.1).empty());
-    EXPECT_EQ(Label("LevelEndTitle"), "Level complete!");
-    EXPECT_EQ(Label("LevelEndHint"), "Tap for the next level");
-    Tap();
-    EXPECT_EQ(RunPrompt(kFrame * 2), std::vector{LevelEndPrompt::Ending::Completed});
-}
-
-TEST_F(PlayBoardTest, ARunningBoardPromptsNothing) {
-    Tap();
-    EXPECT_TRUE(RunPrompt(LevelEndPrompt::kDelay * 2).empty());
-    EXPECT_EQ(engine_.scene().Find("LevelEndHint"), nullptr);
 }
 
 }  // namespace

@@ -49,6 +49,16 @@ TEST_F(PlayCommandTest, RunsFramesOfABoardAndSavesTheLastOne) {
     EXPECT_GT(std::filesystem::file_size(options.screenshot), 0u);
 }
 
+TEST_F(PlayCommandTest, StartsAtTheStartScreen) {
+    PlayOptions options;
+    options.frames = 20;
+    const engine::Log::Sink previous = engine::Log::SetSink(&engine::Log::Discard);
+    const int code = RunPlay(options);
+    engine::Log::SetSink(previous);
+    if (code == 1) GTEST_SKIP() << "SDL has no offscreen video driver here";
+    EXPECT_EQ(code, 0);
+}
+
 TEST_F(PlayCommandTest, BadOptionsAreRefusedBeforeAnyWindow) {
     PlayOptions unknownLevel;
     unknownLevel.level = 999;
