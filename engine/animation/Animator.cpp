@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -171,14 +172,16 @@ void Animator::Enter(const AnimatorState& state, float time) {
 
 void Animator::ShowFrame() {
     if (!state_ || state_->frames.empty()) return;
-    // Templates often keep the picture on a child of the animated object.
+    // Templates often keep the picture on a child of the animated object; a
+    // UI element shows its frames on its Image instead.
     auto* renderer = gameObject().GetComponentInChildren<SpriteRenderer>(true);
-    if (!renderer) return;
+    auto* image = renderer ? nullptr : gameObject().GetComponentInChildren<Image>(true);
+    if (!renderer && !image) return;
     const float length = LengthOf(*state_);
     const float fraction = length > 0 ? time_ / length : 1.0f;
     const auto count = state_->frames.size();
     const auto index = std::min(count - 1, static_cast<std::size_t>(fraction * count));
-    renderer->sprite = state_->frames[index];
+    (renderer ? renderer->sprite : image->sprite) = state_->frames[index];
 }
 
 }  // namespace engine

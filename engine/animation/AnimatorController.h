@@ -14,8 +14,9 @@ struct AnimatorState {
     // Entered when this state ends (non-looping states only); empty holds
     // the state's last frame.
     std::string next;
-    // Sprite paths shown in turn, spread evenly over the length; empty
-    // leaves the object's sprite alone.
+    // Sprite paths shown in turn, spread evenly over the length, on the
+    // object's sprite renderer (or else its UI image); empty leaves the
+    // object's sprite alone.
     std::vector<std::string> frames;
 
     static AnimatorState Looping(std::string name, float length,

@@ -8,6 +8,7 @@
 #include "game/screens/MainActivityIndicator.h"
 #include "game/screens/PopupNotification.h"
 #include "game/screens/PopupNotificationConfirm.h"
+#include "game/screens/PopupPlayLevelController.h"
 #include "game/screens/PopupSuggestEnergyController.h"
 #include "game/screens/PopupSuggestScoin.h"
 #include "game/screens/SoundManager.h"
@@ -73,6 +74,9 @@ void PopupManager::OpenPopupPlayLevel(int level) {
     if (popupPlayLevel_ || scene().FindWithTag(MenuPopupTag)) return;
     popupPlayLevel_ = Place(popupPlayLevelPref, kLevelPopupSize, true);
     playLevel_ = level;
+    if (auto* popup = popupPlayLevel_ ? popupPlayLevel_->GetComponent<PopupPlayLevelController>()
+                                      : nullptr)
+        popup->SetLevelText(level);
     Opened(PopupPlayLevel);
 }
 

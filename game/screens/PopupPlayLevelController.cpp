@@ -1,0 +1,57 @@
+#include "game/screens/PopupPlayLevelController.h"
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "game/core/Settings.h"
+#include "game/progress/MapManager.h"
+#include "game/progress/UserData.h"
+#include "game/screens/LevelPopupActions.h"
+#include "game/screens/StarDisplay.h"
+
+namespace taptail {
+
+void PopupPlayLevelController::SetLevelText(int level) {
+    if (_levelText) _levelText->SetText("Level " + std::to_string(level));
+    _currentLevel = level;
+    SetStarAndScore(level);
+}
+
+void PopupPlayLevelController::SetStarAndScore(int level) {
+    int star = 0;
+    int score = 0;
+    for (const LevelResult& result : UserData::Instance().MapsData()) {
+        if (result.level() != level) continue;
+        star = result.star();
+        score = result.score();
+        break;
+    }
+    currentStar = star;
+    StarDisplay::Show(starUIs.Get(), star);
+    if (scoreValue) scoreValue->SetText(std::to_string(score));
+}
+
+void PopupPlayLevelController::PlayBtn() {
+    // Guarded too: the removal only happens at the end of the frame, and a
+    // closing popup must not start the level.
+    if (!ClaimButtonClick()) return;
+    LevelPopupActions::LoadScene(Settings::LevelScene + std::to_string(_currentLevel));
+    if (auto* map = MapManager::Instance()) {
+        map->currentLevelPlayed = _currentLevel;
+        map->currentLevelStar = currentStar;
+    }
+    scene().Destroy(gameObject());
+    LevelPopupActions::PlaySound(SoundID::ButtonChangeScene);
+}
+
+void PopupPlayLevelController::CloseBtn() {
+    if (!ClaimButtonClick()) return;
+    DestroyPopupAnim(gameObject());
+    LevelPopupActions::PlaySound(SoundID::ButtonClose);
+}
+
+void PopupPlayLevelController::OnButtonPressed() {
+    LevelPopupActions::PlaySound(SoundID::ButtonOpen);
+}
+
+}  // namespace taptail
