@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Settings.h"
+#include "game/online/ApiManager.h"
+#include "game/progress/Helper.h"
+#include "game/progress/UserData.h"
+#include "game/screens/GUIEvent.h"
+#include "game/screens/PlayScene.h"
+#include "game/screens/PopupManager.h"
+#include "game/screens/SharedScreens.h"
+#include "game/screens/SoundManager.h"
+#include "support/ScratchRecord.h"
+
+namespace taptail {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// The start screen as the game loads it, with the scenes it may lead to
+// standing in as empty ones whose loads are counted.
+class PlayScreenTest : public ::testing::Test {
+  protected:
+    PlayScreenTest() {
+        engine_.RegisterScene(Settings::PlayScene, PlayScene::Build);
+        engine_.RegisterScene(Settings::MapSelectScene, [](engine::Engine&) {});
+        engine_.OnSceneLoaded([this](const std::string& name) { loads_.push_back(name); });
+    }
+    ~PlayScreenTest() override { Helper::SetOnlineCheckForTests(nullptr); }
+
+    void Launch() {
+        SharedScreens::Ensure(engine_);
+        engine_.LoadScene(Settings::PlayScene);
+        loads_.clear();
+        engine_.Tick(kFrame);
+    }
+    void Tap(engine::Vec2 at = {270, 480}) {
+        engine_.input().InjectTouch(0, engine::TouchPhase::Began, at);
+        engine_.Tick(kFrame);
+        engine_.input().InjectTouch(0, engine::TouchPhase::Ended, at);
+        engine_.Tick(kFrame);
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) engine_.Tick(kFrame);
+    }
+    int SoundsOf(SoundID id) {
+        int count = 0;
+        for (const auto& request : SoundManager::Instance()->requests())
+            if (request.id == id) ++count;
+        return count;
+    }
+
+    testing::ScratchRecord record_{"taptail-start"};
+    engine::LogCapture log_;
+    engine::Engine engine_;
+    std::vector<std::string> loads_;
+};
+
+TEST_F(PlayScreenTest, TheFirstTapLeavesForTheMapOnce) {
+    Launch();
+    ASSERT_FALSE(SoundManager::Instance()->musicRequests().empty());
+    EXPECT_EQ(SoundManager::Instance()->musicRequests().back().id, SoundID::MainMenu);
+    EXPECT_EQ(engine_.targetFrameRate, Settings::TargetFrameRate);
+    Tap();
+    Tap({100, 100});  // a second, impatient tap
+    Run(1);
+    EXPECT_EQ(loads_, std::vector<std::string>{Settings::MapSelectScene});
+    EXPECT_EQ(SoundsOf(SoundID::ButtonChangeScene), 1);
+}
+
+TEST_F(PlayScreenTest, AFirstLaunchGoesToTheTutorialOnceItShips) {
+    engine_.RegisterScene(Settings::BeginTutorialScene, [](engine::Engine&) {});
+    Launch();
+    Tap();
+    Run(1);
+    EXPECT_EQ(loads_, std::vector<std::string>{Settings::BeginTutorialScene});
+
+    // A player who has seen it goes to the map.
+    UserData::Instance().SetCompleteBeginTutorial(true);
+    Launch();
+    Tap();
+    Run(1);
+    EXPECT_EQ(loads_, std::vector<std::string>{Settings::MapSelectScene});
+}
+
+TEST_F(PlayScreenTest, ASignedInPlayerIsLoggedInToTheServerWhenOnline) {
+    struct Case {
+        bool online;
+        bool serverLogin;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.online ? "online" : "offline");
+        Helper::SetOnlineCheckForTests([c] { return c.online; });
+        UserData::Instance().SetIsFBLogin(true);
+        ApiManager::Instance()->isServerLogin = false;
+        log_.Clear();
+        Launch();
+        Tap();
+        EXPECT_TRUE(log_.Contains("Init FB Successful"));
+        EXPECT_EQ(log_.Contains("Login Successful"), c.online);
+        EXPECT_EQ(ApiManager::Instance()->isServerLogin, c.serverLogin);
+        EXPECT_FALSE(PopupManager::Instance()->isActivityIndicatorShown());
+        Run(1);
+        EXPECT_EQ(loads_, std::vector<std::string>{Settings::MapSelectScene});
+    }
+}
+
+TEST_F(PlayScreenTest, TheReplayControlReloadsTheStartScreenWithoutAFade) {
+    Launch();
+    engine_.scene().CreateObject("Restart").AddComponent<GUIEvent>().Replay();
+    engine_.Tick(kFrame);
+    EXPECT_EQ(loads_, std::vector<std::string>{Settings::PlayScene});
+}
+
+}  // namespace
+}  // namespace taptail
