@@ -12,6 +12,7 @@
 #include "game/progress/MapManager.h"
 #include "game/progress/StatsManager.h"
 #include "game/screens/LevelPopupActions.h"
+#include "game/screens/PopupSound.h"
 #include "game/screens/StarDisplay.h"
 #include "game/screens/StringConstrain.h"
 #include "game/util/SceneObjectHelper.h"
@@ -138,14 +139,14 @@ void PopupFinishLevelController::NextLevelBtn() {
     if (!ClaimButtonClick()) return;
     LevelPopupActions::LoadScene(Settings::MapSelectScene);
     DestroyPopupAnim(gameObject());
-    LevelPopupActions::PlaySound(SoundID::ButtonChangeScene);
+    PlayPopupSound(SoundID::ButtonChangeScene);
 }
 
 void PopupFinishLevelController::PlayAgainBtn() {
     if (!ClaimButtonClick()) return;
     LevelPopupActions::LoadScene(engine().activeSceneName());
     DestroyPopupAnim(gameObject());
-    LevelPopupActions::PlaySound(SoundID::ButtonOpen);
+    PlayPopupSound(SoundID::ButtonOpen);
 }
 
 void PopupFinishLevelController::ShareFB() {

@@ -4,6 +4,7 @@
 #include "engine/random/Random.h"
 #include "game/core/Settings.h"
 #include "game/screens/LevelPopupActions.h"
+#include "game/screens/PopupSound.h"
 #include "game/screens/StringConstrain.h"
 
 namespace taptail {
@@ -19,14 +20,14 @@ void PopupGameOverController::PlayAgainBtn() {
     if (!ClaimButtonClick()) return;
     LevelPopupActions::LoadScene(engine().activeSceneName());
     DeactivePopupAnim(gameObject());
-    LevelPopupActions::PlaySound(SoundID::ButtonOpen);
+    PlayPopupSound(SoundID::ButtonOpen);
 }
 
 void PopupGameOverController::ReturnMapBtn() {
     if (!ClaimButtonClick()) return;
     LevelPopupActions::LoadScene(Settings::MapSelectScene);
     DeactivePopupAnim(gameObject());
-    LevelPopupActions::PlaySound(SoundID::ButtonChangeScene);
+    PlayPopupSound(SoundID::ButtonChangeScene);
 }
 
 }  // namespace taptail

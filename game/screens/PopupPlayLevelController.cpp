@@ -7,6 +7,7 @@
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/LevelPopupActions.h"
+#include "game/screens/PopupSound.h"
 #include "game/screens/StarDisplay.h"
 
 namespace taptail {
@@ -41,17 +42,17 @@ void PopupPlayLevelController::PlayBtn() {
         map->currentLevelStar = currentStar;
     }
     scene().Destroy(gameObject());
-    LevelPopupActions::PlaySound(SoundID::ButtonChangeScene);
+    PlayPopupSound(SoundID::ButtonChangeScene);
 }
 
 void PopupPlayLevelController::CloseBtn() {
     if (!ClaimButtonClick()) return;
     DestroyPopupAnim(gameObject());
-    LevelPopupActions::PlaySound(SoundID::ButtonClose);
+    PlayPopupSound(SoundID::ButtonClose);
 }
 
 void PopupPlayLevelController::OnButtonPressed() {
-    LevelPopupActions::PlaySound(SoundID::ButtonOpen);
+    PlayPopupSound(SoundID::ButtonOpen);
 }
 
 }  // namespace taptail
