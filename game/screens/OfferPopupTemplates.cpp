@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupLayout.h"
@@ -12,23 +13,33 @@
 #include "game/screens/PopupNotificationConfirm.h"
 #include "game/screens/PopupSuggestEnergyController.h"
 #include "game/screens/PopupSuggestScoin.h"
+#include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
 namespace {
 
 constexpr engine::Vec2 kOfferPanel{900, 1200};
-constexpr engine::Vec2 kNoticePanel{860, 720};
+constexpr engine::Vec2 kNoticePanel{860, 860};
 constexpr engine::Vec2 kOfferArt{220, 220};
-constexpr engine::Vec2 kOfferMessage{780, 230};
-constexpr engine::Vec2 kNoticeMessage{760, 330};
+constexpr engine::Vec2 kOfferMessage{700, 230};
+constexpr engine::Vec2 kNoticeMessage{640, 360};
 constexpr engine::Vec2 kWideButton{660, 140};
-constexpr engine::Vec2 kPairButton{330, 140};
+constexpr engine::Vec2 kPairButton{290, 130};
 constexpr float kIconSize = 96;
+// "Insufficient Scoin" and "Unlock Chapter 3" need a wider ribbon than the
+// shared one, and a slightly smaller type, to stay on it.
+constexpr engine::Vec2 kTitleSize{780, 150};
+constexpr float kTitleFontSize = 60;
 
 // The root every template shares; returns the panel.
 engine::GameObject& Frame(engine::GameObject& root, engine::Vec2 panel) {
     engine::GameObject& contents = PopupLayout::Frame(root, panel, "");
     root.SetTag(PopupManager::MenuPopupTag);
+    engine::Text& title = *PopupLayout::TitleLabel(root);
+    title.fontSize = kTitleFontSize;
+    for (engine::GameObject* part :
+         {SceneObjectHelper::FindInChildren(root, "Title"), &title.gameObject()})
+        part->GetComponent<engine::RectTransform>()->sizeDelta = kTitleSize;
     return contents;
 }
 
@@ -68,8 +79,9 @@ engine::Prefab OfferPopupTemplates::SuggestEnergy() {
                 popup.title = PopupLayout::TitleLabel(root);
                 popup.suggestEnergyText = &message;
                 using C = PopupSuggestEnergyController;
-                Wire(PopupLayout::TextButton(panel, "RefillButton", "Refill", {0, -70}, kWideButton),
-                     popup, &C::BuyBtn);
+                Wire(
+                    PopupLayout::TextButton(panel, "RefillButton", "Refill", {0, -70}, kWideButton),
+                    popup, &C::BuyBtn);
                 Wire(IconButton(panel, "WatchVideoButton", "Watch Video", kVideoSprite, -240),
                      popup, &C::WatchVideo);
                 Wire(IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -410),
@@ -87,8 +99,8 @@ engine::Prefab OfferPopupTemplates::SuggestScoin() {
                 popup.title = PopupLayout::TitleLabel(root);
                 popup.messageText = &message;
                 using C = PopupSuggestScoin;
-                Wire(IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -170),
-                     popup, &C::FreeScoin);
+                Wire(IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -170), popup,
+                     &C::FreeScoin);
                 Wire(IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -350),
                      popup, &C::AskFriendBtn);
                 Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup, &C::ClosePopup);
@@ -98,31 +110,31 @@ engine::Prefab OfferPopupTemplates::SuggestScoin() {
 engine::Prefab OfferPopupTemplates::Notification() {
     return {Settings::PopupNotification, [](engine::GameObject& root) {
                 engine::GameObject& panel = Frame(root, kNoticePanel);
-                engine::Text& message = Message(panel, {0, 70}, kNoticeMessage);
+                engine::Text& message = Message(panel, {0, 100}, kNoticeMessage);
                 auto& popup = root.AddComponent<PopupNotification>();
                 popup.title = PopupLayout::TitleLabel(root);
                 popup.messageText = &message;
-                Wire(PopupLayout::TextButton(panel, "OkButton", "OK", {0, -220}, kPairButton),
+                Wire(PopupLayout::TextButton(panel, "OkButton", "OK", {0, -250}, kPairButton),
                      popup, &PopupNotification::Cancel);
             }};
 }
 
 engine::Prefab OfferPopupTemplates::NotificationConfirm() {
-    return {Settings::PopupNotificationConfirm, [](engine::GameObject& root) {
-                engine::GameObject& panel = Frame(root, kNoticePanel);
-                engine::Text& message = Message(panel, {0, 70}, kNoticeMessage);
-                auto& popup = root.AddComponent<PopupNotificationConfirm>();
-                popup.title = PopupLayout::TitleLabel(root);
-                popup.messageText = &message;
-                using C = PopupNotificationConfirm;
-                const float pairX = kPairButton.x / 2 + 20;
-                Wire(PopupLayout::TextButton(panel, "ConfirmButton", "Yes", {-pairX, -220},
-                                             kPairButton),
-                     popup, &C::Confirm);
-                Wire(PopupLayout::TextButton(panel, "CancelButton", "No", {pairX, -220},
-                                             kPairButton),
-                     popup, &C::Cancel);
-            }};
+    return {
+        Settings::PopupNotificationConfirm, [](engine::GameObject& root) {
+            engine::GameObject& panel = Frame(root, kNoticePanel);
+            engine::Text& message = Message(panel, {0, 100}, kNoticeMessage);
+            auto& popup = root.AddComponent<PopupNotificationConfirm>();
+            popup.title = PopupLayout::TitleLabel(root);
+            popup.messageText = &message;
+            using C = PopupNotificationConfirm;
+            const float pairX = kPairButton.x / 2 + 20;
+            Wire(
+                PopupLayout::TextButton(panel, "ConfirmButton", "Yes", {-pairX, -250}, kPairButton),
+                popup, &C::Confirm);
+            Wire(PopupLayout::TextButton(panel, "CancelButton", "No", {pairX, -250}, kPairButton),
+                 popup, &C::Cancel);
+        }};
 }
 
 }  // namespace taptail

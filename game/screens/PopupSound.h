@@ -7,8 +7,7 @@ namespace taptail {
 
 // Popup buttons always replace the sound's previous play.
 inline void PlayPopupSound(SoundID id) {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->PlaySound(id, SoundType::Replace, 0);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, SoundType::Replace, 0);
 }
 
 }  // namespace taptail

@@ -18,8 +18,9 @@ constexpr int kEnergyAd = 0;
 
 void PopupSuggestEnergyController::SetText(bool isBuy) {
     _isBuy = isBuy;
-    if (title) title->SetText(isBuy ? StringConstrain::BuyEnergyTitle
-                                    : StringConstrain::SuggestEnergyTitle);
+    if (title)
+        title->SetText(isBuy ? StringConstrain::BuyEnergyTitle
+                             : StringConstrain::SuggestEnergyTitle);
     const std::string line = ArrayHelper::GetAny(isBuy ? StringConstrain::BuyEnergyMsg
                                                        : StringConstrain::SuggestEnergyMsg);
     if (suggestEnergyText) suggestEnergyText->SetText(line);
@@ -63,10 +64,9 @@ void PopupSuggestEnergyController::Close() {
 
 void PopupSuggestEnergyController::Report(const std::string& label) const {
     if (Analytics* analytics = Analytics::Instance())
-        analytics->LogEvent(Analytics::Popup,
-                            _isBuy ? Analytics::PopupTypeBuyEnergy
-                                   : Analytics::PopupTypeSuggestEnergy,
-                            label, 0);
+        analytics->LogEvent(
+            Analytics::Popup,
+            _isBuy ? Analytics::PopupTypeBuyEnergy : Analytics::PopupTypeSuggestEnergy, label, 0);
 }
 
 }  // namespace taptail

@@ -64,8 +64,8 @@ TEST_F(OfferPopupTest, ConfirmationWithoutActionsOrCancelledSilentlyJustCloses) 
     RunSeconds(0.55);
     EXPECT_EQ(cancelled, 0);
     EXPECT_FALSE(Popup(Confirmation()).activeSelf());
-    EXPECT_EQ(Sounds(), (std::vector{SoundID::ButtonOpen, SoundID::ButtonClose,
-                                     SoundID::ButtonOpen}));
+    EXPECT_EQ(Sounds(),
+              (std::vector{SoundID::ButtonOpen, SoundID::ButtonClose, SoundID::ButtonOpen}));
 }
 
 TEST_F(OfferPopupTest, NoticeWithoutActionJustClosesSilently) {
@@ -80,7 +80,8 @@ TEST_F(OfferPopupTest, NoticeWithoutActionJustClosesSilently) {
 
 TEST_F(OfferPopupTest, ShownNoticeIsRefreshedInPlaceWithoutSound) {
     std::vector<std::string> cancelled;
-    manager().OpenPopupNotification("First", "first message", [&] { cancelled.push_back("first"); });
+    manager().OpenPopupNotification("First", "first message",
+                                    [&] { cancelled.push_back("first"); });
     RunSeconds(0.6);
     manager().OpenPopupNotification("Second", "second message",
                                     [&] { cancelled.push_back("second"); });
@@ -100,8 +101,7 @@ TEST_F(OfferPopupTest, ShownNoticeIsRefreshedInPlaceWithoutSound) {
 TEST_F(OfferPopupTest, PopupsWithoutObjectOrControllerOnlyKeepTheirShownState) {
     // A scene whose canvas holds no offer popups, and a notice authored
     // without its controller.
-    manager_->SetPopup(Settings::PopupNotification,
-                       AuthoredPopup("BareNotice", nullptr));
+    manager_->SetPopup(Settings::PopupNotification, AuthoredPopup("BareNotice", nullptr));
     scene().Destroy(Popup(Settings::PopupSuggestScoin));
     engine_.Tick(testing::kFrame);
 

@@ -28,8 +28,7 @@ TEST_F(OfferPopupTest, ScoinOfferNamesTheShortfallOrTheShop) {
          "You need 120 more Coins to purchase this awesome Skin. Add now!",
          "Suggest Coin for Skin"},
         {1000, false, InsufficientType::UnlockMap, "Insufficient Scoin",
-         "You need 1000 more Coins to unlock this Chapter. Add now!",
-         "Suggest Coin for UnlockMap"},
+         "You need 1000 more Coins to unlock this Chapter. Add now!", "Suggest Coin for UnlockMap"},
         {0, true, InsufficientType::None, "Buy Scoin", "Buy some Coins if you wish!", "Buy Coin"},
     };
     for (const Case& c : cases) {
@@ -46,7 +45,8 @@ TEST_F(OfferPopupTest, ScoinShortfallOfNoKnownKindKeepsTheLastMessage) {
     manager().OpenPopupSuggestScoin(50, false, InsufficientType::Toolkit);
     manager().OpenPopupSuggestScoin(70, false, InsufficientType::None);
     EXPECT_EQ(Title(Settings::PopupSuggestScoin), "Insufficient Scoin");
-    EXPECT_EQ(Message(Settings::PopupSuggestScoin), StringConstrain::ToolkitInsufficientMsgFormat(50));
+    EXPECT_EQ(Message(Settings::PopupSuggestScoin),
+              StringConstrain::ToolkitInsufficientMsgFormat(50));
     EXPECT_EQ(LastReport().action, "Suggest Coin for None");
 }
 
@@ -79,7 +79,8 @@ TEST_F(OfferPopupTest, RefillFillsTheEnergyOnceAndCloses) {
     UserData::Instance().SetEnergy(4);
     Click(Settings::PopupSuggestEnergy, "RefillButton");
     EXPECT_EQ(UserData::Instance().Energy(), 4) << "the second press is ignored";
-    EXPECT_EQ(Sounds(), (std::vector{SoundID::ButtonOpen, SoundID::ButtonClose, SoundID::ButtonOpen}));
+    EXPECT_EQ(Sounds(),
+              (std::vector{SoundID::ButtonOpen, SoundID::ButtonClose, SoundID::ButtonOpen}));
     RunSeconds(0.55);
     EXPECT_FALSE(Popup(Settings::PopupSuggestEnergy).activeSelf());
 }
@@ -106,7 +107,8 @@ TEST_F(OfferPopupTest, VideoButtonsAskForTheirRewardOnceAndClose) {
         Click(c.popup, c.button);
         EXPECT_EQ(FaceBookAds::Instance()->adID, c.adID);
         EXPECT_EQ(FaceBookAds::Instance()->rewardedVideosAsked(), ++asked);
-        EXPECT_EQ(LastReport(), (Analytics::EventReport{Analytics::Popup, c.action, "Watch Ads", 0}));
+        EXPECT_EQ(LastReport(),
+                  (Analytics::EventReport{Analytics::Popup, c.action, "Watch Ads", 0}));
         EXPECT_EQ(Sounds().back(), c.lastSound);
         RunSeconds(0.55);
         EXPECT_FALSE(Popup(c.popup).activeSelf());
@@ -133,7 +135,8 @@ TEST_F(OfferPopupTest, AskingFriendsKeepsTheOfferOpen) {
         EXPECT_EQ(request.title, "Invite Friends");
         EXPECT_EQ(request.message, "Nobody can beat me LOL~");
         EXPECT_EQ(request.object, c.gift);
-        EXPECT_EQ(LastReport(), (Analytics::EventReport{Analytics::Popup, c.action, "Ask Friend", 0}));
+        EXPECT_EQ(LastReport(),
+                  (Analytics::EventReport{Analytics::Popup, c.action, "Ask Friend", 0}));
         EXPECT_EQ(Sounds().back(), SoundID::ButtonOpen);
         RunSeconds(0.6);
         EXPECT_TRUE(Popup(c.popup).activeSelf());

@@ -38,8 +38,7 @@ class OfferPopupScene : public PopupTestScene {
     PopupManager& manager() { return *manager_; }
     engine::GameObject& Popup(const std::string& name) { return *manager_->popupObject(name); }
     std::string Label(const std::string& popup, const std::string& label) {
-        return SceneObjectHelper::GetComponentInChildren<engine::Text>(Popup(popup), label)
-            ->text();
+        return SceneObjectHelper::GetComponentInChildren<engine::Text>(Popup(popup), label)->text();
     }
     std::string Title(const std::string& popup) { return Label(popup, PopupLayout::kTitleLabel); }
     std::string Message(const std::string& popup) {
