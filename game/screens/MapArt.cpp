@@ -15,8 +15,15 @@
 namespace taptail {
 namespace {
 
-enum Order { kGround = 0, kScenery = 1, kPath = 2, kStop = 3, kButton = 5, kOnButton = 6,
-             kOverlay = 8 };
+enum Order {
+    kGround = 0,
+    kScenery = 1,
+    kPath = 2,
+    kStop = 3,
+    kButton = 5,
+    kOnButton = 6,
+    kOverlay = 8
+};
 
 struct ChapterLook {
     std::string ground;
@@ -47,8 +54,8 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string&
     return renderer;
 }
 
-engine::GameObject& Piece(engine::Scene& scene, engine::GameObject& parent,
-                          const std::string& name, engine::Vec2 at) {
+engine::GameObject& Piece(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                          engine::Vec2 at) {
     engine::GameObject& object = scene.CreateObject(name, &parent);
     object.transform().SetLocalPosition({at.x, at.y, 0});
     return object;
@@ -75,10 +82,10 @@ void AddGrounds(engine::Scene& scene, engine::GameObject& root) {
         const int pieces = std::max(1, static_cast<int>(std::ceil((top - bottom) / viewHeight)));
         const float height = (top - bottom) / static_cast<float>(pieces);
         for (int i = 0; i < pieces; ++i) {
-            engine::GameObject& piece = Piece(scene, root, "Ground",
-                                              {0, bottom + height * (static_cast<float>(i) + 0.5f)});
-            AddSprite(piece, kLooks[chapter - 1].ground,
-                      {2 * MapLayout::kViewHalfWidth, height}, kGround);
+            engine::GameObject& piece =
+                Piece(scene, root, "Ground", {0, bottom + height * (static_cast<float>(i) + 0.5f)});
+            AddSprite(piece, kLooks[chapter - 1].ground, {2 * MapLayout::kViewHalfWidth, height},
+                      kGround);
         }
     }
 }
@@ -115,8 +122,8 @@ engine::GameObject& AddEntry(engine::Scene& scene, engine::GameObject& root, int
     const std::string* friends[] = {&Settings::MapFriend1, &Settings::MapFriend2,
                                     &Settings::MapFriend3};
     for (int i = 0; i < 3; ++i) {
-        AddSprite(Piece(scene, button, *stars[i], kStarPlaces[i]), MapArt::kStarEmptySprite, kStarSize,
-                  kOnButton);
+        AddSprite(Piece(scene, button, *stars[i], kStarPlaces[i]), MapArt::kStarEmptySprite,
+                  kStarSize, kOnButton);
         engine::GameObject& slot = Piece(scene, button, *friends[i], kFriendPlaces[i]);
         AddSprite(slot, "Map/FriendSlot", kFriendSize, kOnButton);
         AddSprite(Piece(scene, slot, Settings::FriendAvatarContent, {}), "", kFriendSize * 0.8f,
@@ -137,8 +144,8 @@ engine::GameObject& AddEntry(engine::Scene& scene, engine::GameObject& root, int
 // The stops of levels not yet made, with a sign at the first of them.
 void AddComingSoon(engine::Scene& scene, engine::GameObject& root, int levels) {
     for (int level = levels + 1; level <= MapLayout::kLevelsOnMap; ++level) {
-        engine::GameObject& stop = Piece(scene, root, "ComingSoon",
-                                         MapLayout::LevelPosition(static_cast<float>(level)));
+        engine::GameObject& stop =
+            Piece(scene, root, "ComingSoon", MapLayout::LevelPosition(static_cast<float>(level)));
         AddSprite(stop, "Map/LevelSoon", {0.7f, 0.7f}, kStop);
     }
     if (levels >= MapLayout::kLevelsOnMap) return;
@@ -150,9 +157,8 @@ void AddComingSoon(engine::Scene& scene, engine::GameObject& root, int levels) {
 
 engine::GameObject& AddOverlay(engine::Scene& scene, engine::GameObject& root, int chapter,
                                MapSelectionController& controller) {
-    engine::GameObject& overlay =
-        Piece(scene, root, "UnlockChapter" + std::to_string(chapter),
-              {0, MapLayout::ChapterBottom(chapter)});
+    engine::GameObject& overlay = Piece(scene, root, "UnlockChapter" + std::to_string(chapter),
+                                        {0, MapLayout::ChapterBottom(chapter)});
     AddSprite(overlay, "Map/ChapterLock", kOverlaySize, kOverlay);
     overlay.AddComponent<engine::BoxCollider2D>(kOverlaySize);
     AddNumber(scene, overlay, {0.25f, -0.02f}, Settings::UnlockChapterPrice, kOverlay + 1);

@@ -50,8 +50,7 @@ engine::Prefab MapEffects::ChapterUnlock(int chapter) {
     static const engine::Color kTints[3] = {
         {0.55f, 0.9f, 0.35f, 1}, {1, 0.78f, 0.4f, 1}, {1, 0.45f, 0.2f, 1}};
     const engine::Color tint = kTints[chapter >= 1 && chapter <= 3 ? chapter - 1 : 0];
-    return {"Chapter" + std::to_string(chapter) + "UnlockEffect",
-            [tint](engine::GameObject& root) {
+    return {"Chapter" + std::to_string(chapter) + "UnlockEffect", [tint](engine::GameObject& root) {
                 Build(root, {"Map/UnlockRing", tint, 1.2f, 0.8f, 2.0f, 1.6f});
             }};
 }

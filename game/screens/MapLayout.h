@@ -41,9 +41,7 @@ class MapLayout {
     static float MapTop();
 
     // The scroll that centres a world y on screen (no clamping).
-    static float ScrollFor(float worldY) {
-        return worldY / -kWorldPerScroll + kScrollAtCameraZero;
-    }
+    static float ScrollFor(float worldY) { return worldY / -kWorldPerScroll + kScrollAtCameraZero; }
     // The scroll range that keeps the view on the map: from the top screen
     // (lowest) to the bottom screen (0).
     static float LowestScroll();

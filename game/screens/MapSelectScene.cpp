@@ -72,7 +72,8 @@ void MapSelectScene::Build(engine::Engine& engine) {
         if (engine::GameObject* button = controller.MapButtonAt(static_cast<int>(i)))
             hud.scrollRect->mapButtons.emplace_back(button->GetComponent<NonCanvasButton>());
     for (const engine::Ref<engine::GameObject>& overlay : {art.unlockChapter2, art.unlockChapter3})
-        if (overlay) hud.scrollRect->mapButtons.emplace_back(overlay->GetComponent<NonCanvasButton>());
+        if (overlay)
+            hud.scrollRect->mapButtons.emplace_back(overlay->GetComponent<NonCanvasButton>());
     cameraMovement.CameraPosUpdate();
 }
 

@@ -129,8 +129,8 @@ void MapSelectionController::SettingLevelBtn() {
     } else if (map.isNewLevelUnlock) {
         if (played > kLevelsOnFirstScreen)
             if (engine::GameObject* next = MapButtonAt(played)) GoToBtn(*next);
-        StartRoutine(UnlockLevel(MapButtonAt(played - 1), playedStars, MapButtonAt(highest),
-                                 highest));
+        StartRoutine(
+            UnlockLevel(MapButtonAt(played - 1), playedStars, MapButtonAt(highest), highest));
         map.isNewLevelUnlock = false;
     } else {
         SetButtonInteractable(MapButtonAt(highest), true);
@@ -139,8 +139,8 @@ void MapSelectionController::SettingLevelBtn() {
     }
 
     if (highest >= Settings::Chapter2Level) SetOverlayShown(unlockChapter2, false);
-    SetOverlayShown(unlockChapter3, highest >= Settings::Chapter2Level - 1 &&
-                                        highest < Settings::Chapter3Level);
+    SetOverlayShown(unlockChapter3,
+                    highest >= Settings::Chapter2Level - 1 && highest < Settings::Chapter3Level);
     EnableShownOverlays();
     map.currentLevelPlayed = -1;
     CatchUpTutorials(highest);
@@ -175,13 +175,13 @@ void MapSelectionController::SetStar(engine::GameObject& button, int n) {
 }
 
 void MapSelectionController::FillStar(engine::GameObject& button, int star, int rank) {
-    auto* renderer =
-        SceneObjectHelper::GetComponentInChildren<engine::SpriteRenderer>(button, *kStarNames[star - 1]);
+    auto* renderer = SceneObjectHelper::GetComponentInChildren<engine::SpriteRenderer>(
+        button, *kStarNames[star - 1]);
     if (!renderer) return;
     renderer->sprite = starUI;
     engine::GameObject& object = renderer->gameObject();
-    engine().tweens().PunchScale(object, transform().localScale() * kPunchFactor, kPunchSeconds,
-                                 0, 0);
+    engine().tweens().PunchScale(object, transform().localScale() * kPunchFactor, kPunchSeconds, 0,
+                                 0);
     scene().Instantiate(starMapSelectionEffect, object.transform().position(), 0);
     static constexpr SoundID kRankSounds[kMaxStars] = {SoundID::Star1, SoundID::Star2,
                                                        SoundID::Star3};
@@ -267,8 +267,7 @@ engine::Routine MapSelectionController::UnlockLevel(engine::Ref<engine::GameObje
                                                     engine::Ref<engine::GameObject> levelBtn,
                                                     int highest) {
     if (highest > kLevelsOnFirstScreen) co_await engine::WaitForSeconds{1};
-    if (oldLevel)
-        co_await engine::WaitForTween{SetStarAnimForPassedLevel(*oldLevel, starOldLevel)};
+    if (oldLevel) co_await engine::WaitForTween{SetStarAnimForPassedLevel(*oldLevel, starOldLevel)};
     if (!levelBtn) co_return;
     SetButtonInteractable(levelBtn.Get(), true);
     const engine::Prefab& effect = highest < Settings::Chapter2Level   ? chapter1UnlockPref
@@ -304,12 +303,13 @@ void MapSelectionController::UnlockChapter(int chapter) {
         popups.OpenPopupSuggestScoin(price - scoin, false, InsufficientType::UnlockMap);
         return;
     }
-    popups.OpenPopupNotificationConfirm(StringConstrain::UnlockMapConfirmTitleFormat(chapter),
-                                        StringConstrain::UnlockMapConfirmMsgFormat(price),
-                                        [self = engine::Ref<MapSelectionController>(this), chapter] {
-                                            if (self) self->BuyChapter(chapter);
-                                        },
-                                        nullptr);
+    popups.OpenPopupNotificationConfirm(
+        StringConstrain::UnlockMapConfirmTitleFormat(chapter),
+        StringConstrain::UnlockMapConfirmMsgFormat(price),
+        [self = engine::Ref<MapSelectionController>(this), chapter] {
+            if (self) self->BuyChapter(chapter);
+        },
+        nullptr);
 }
 
 void MapSelectionController::BuyChapter(int chapter) {

@@ -15,9 +15,12 @@ void SpriteBurst::Start() {
     tweens.Scale(object, {endScale, endScale, 1}, duration).SetEase(engine::Ease::OutSine);
     if (auto* renderer = object.GetComponent<engine::SpriteRenderer>()) {
         const engine::Ref<engine::SpriteRenderer> sprite(*renderer);
-        tweens.Value(1, 0, duration, [sprite](float alpha) {
-            if (sprite) sprite->color.a = alpha;
-        }, renderer);
+        tweens.Value(
+            1, 0, duration,
+            [sprite](float alpha) {
+                if (sprite) sprite->color.a = alpha;
+            },
+            renderer);
     }
     StartRoutine(DestroyLater());
 }

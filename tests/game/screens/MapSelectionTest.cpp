@@ -72,8 +72,8 @@ class MapSelectionTest : public testing::PopupTestScene {
     // How many of the level's stars show the filled star.
     int FilledStars(int level) {
         int filled = 0;
-        for (const std::string* name : {&Settings::MapStar1, &Settings::MapStar2,
-                                        &Settings::MapStar3})
+        for (const std::string* name :
+             {&Settings::MapStar1, &Settings::MapStar2, &Settings::MapStar3})
             filled += SceneObjectHelper::GetComponentInChildren<engine::SpriteRenderer>(
                           *controller_->MapButtonAt(level - 1), *name)
                           ->sprite == MapArt::kStarFilledSprite;
@@ -109,9 +109,8 @@ TEST_F(MapSelectionTest, OpensTheLevelsAndOverlaysTheRecordAllows) {
         bool chapter3Shown;
         bool phase4;
     } cases[] = {
-        {0, 1, true, false, false},   {3, 4, true, false, false},
-        {24, -1, true, true, false},  {25, -1, false, true, false},
-        {50, -1, false, false, true},
+        {0, 1, true, false, false},   {3, 4, true, false, false},   {24, -1, true, true, false},
+        {25, -1, false, true, false}, {50, -1, false, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("highest " + std::to_string(c.highest));
