@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "game/board/LevelScene.h"
 #include "game/core/Settings.h"
+#include "game/screens/MapSelectScene.h"
 #include "game/screens/PlayScene.h"
 #include "game/screens/SharedScreens.h"
 
@@ -11,6 +12,7 @@ namespace taptail {
 
 void GameScenes::Register(engine::Engine& engine) {
     engine.RegisterScene(Settings::PlayScene, PlayScene::Build);
+    engine.RegisterScene(Settings::MapSelectScene, MapSelectScene::Build);
     LevelScene::RegisterShipped(engine);
 }
 

@@ -9,6 +9,7 @@
 #include "game/board/ReverseFoodController.h"
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
+#include "game/screens/PopupManager.h"
 
 namespace taptail {
 namespace {
@@ -72,8 +73,21 @@ RunJournal::LevelState RunJournal::Read(engine::Engine& engine) {
     return state;
 }
 
+void RunJournal::ObservePopups(double now) {
+    if (!PopupManager::IsActive()) return;
+    const PopupManager& popups = *PopupManager::Instance();
+    const std::vector<std::string>& opened = popups.openedPopups();
+    for (; popupsSeen_ < opened.size(); ++popupsSeen_) {
+        nlohmann::json details = {{"name", opened[popupsSeen_]}};
+        if (opened[popupsSeen_] == PopupManager::PopupPlayLevel)
+            details["level"] = popups.GetCurrentLevel();
+        Note(now, "popup", details);
+    }
+}
+
 void RunJournal::Observe(engine::Engine& engine) {
     const double now = engine.time().time;
+    ObservePopups(now);
     for (Watched& item : items_) {
         const bool there = IsThere(item);
         if (item.wasThere && !there) Note(now, item.what);

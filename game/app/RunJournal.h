@@ -17,7 +17,7 @@ namespace taptail {
 // Watches a level being played and writes down, frame by frame, what
 // happened and when: taps applied, the run starting, turns, items taken,
 // lives lost, board resets, the end point opening, completion, game over,
-// and the scenes loaded.
+// the scenes loaded and the popups opened.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
   public:
@@ -53,11 +53,13 @@ class RunJournal {
     };
     LevelState Read(engine::Engine& engine);
     static bool IsThere(const Watched& item);
+    void ObservePopups(double now);
 
     std::vector<Watched> items_;
     engine::Ref<engine::GameObject> head_;
     LevelState last_;
     std::vector<Event> events_;
+    std::size_t popupsSeen_ = 0;
 };
 
 }  // namespace taptail

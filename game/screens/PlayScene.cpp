@@ -61,7 +61,7 @@ void PlayScene::Build(engine::Engine& engine) {
     PopupLayout::Picture(canvas, "Logo", "Title/Logo", kLogoAt, kLogoSize);
     engine::Text& name =
         PopupLayout::Label(canvas, "GameName", kNameAt, {1000, 200}, kNameFontSize, "Taptail");
-    name.color = engine::Color::White();
+    name.color = {0.18f, 0.49f, 0.2f, 1};
 
     auto& controller = canvas.AddComponent<PlayGUIController>();
     controller.tapToPlay = AddPrompt(engine, canvas);

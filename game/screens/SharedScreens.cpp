@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
 #include "game/screens/FadePanel.h"
+#include "game/screens/LevelPopupTemplates.h"
 #include "game/screens/MainActivityIndicator.h"
+#include "game/screens/OfferPopupTemplates.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
 
@@ -36,14 +38,30 @@ void AddActivityIndicator(engine::GameObject& canvas) {
     spinner.gameObject().AddComponent<MainActivityIndicator>();
 }
 
+// A popup kept in the scene: built in place under the canvas, hidden from
+// the start so it never plays its open animation unasked.
+void AddKeptPopup(engine::GameObject& canvas, const engine::Prefab& popup) {
+    engine::GameObject& object = canvas.scene().CreateObject(popup.name, &canvas);
+    popup.build(object);
+    object.SetActive(false);
+}
+
 engine::Prefab PopupCanvas() {
     return {"PopupCanvas", [](engine::GameObject& root) {
                 root.AddComponent<engine::Canvas>().sortingOrder = SharedScreens::kPopupCanvasOrder;
                 AddPrompt(root, Settings::TapToPlay, "Tap to start");
                 AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
+                for (const engine::Prefab& popup :
+                     {LevelPopupTemplates::GameOver(), OfferPopupTemplates::SuggestEnergy(),
+                      OfferPopupTemplates::SuggestScoin(), OfferPopupTemplates::Notification(),
+                      OfferPopupTemplates::NotificationConfirm()})
+                    AddKeptPopup(root, popup);
+                // Over the popups: a popup may wait on the network.
                 AddActivityIndicator(root);
                 // Last, so it finds its popups when it wakes.
-                root.AddComponent<PopupManager>();
+                auto& manager = root.AddComponent<PopupManager>();
+                manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
+                manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
             }};
 }
 
@@ -51,8 +69,13 @@ engine::Prefab PopupCanvas() {
 
 void SharedScreens::Ensure(engine::Engine& engine) {
     engine::Scene& scene = engine.scene();
-    if (!PopupManager::IsActive()) scene.Instantiate(PopupCanvas());
-    if (!FadePanel::IsActive()) scene.CreateObject("FadePanel").AddComponent<FadePanel>();
+    // Kept from the start: a scene load may come before they wake.
+    if (!PopupManager::IsActive()) scene.Instantiate(PopupCanvas()).DontDestroyOnLoad();
+    if (!FadePanel::IsActive()) {
+        engine::GameObject& fade = scene.CreateObject("FadePanel");
+        fade.AddComponent<FadePanel>();
+        fade.DontDestroyOnLoad();
+    }
     if (!scene.FindObjectOfType<engine::EventSystem>()) {
         engine::GameObject& events = scene.CreateObject("EventSystem");
         events.AddComponent<engine::EventSystem>();

@@ -77,6 +77,8 @@ TEST_F(ReplayTest, BadInputExitsWithTwo) {
         {{"replay"}},
         {{"replay", "--board", good, "--fps", "0"}},
         {{"replay", "--board", (directory_ / "missing.tmj").string()}},
+        {{"replay", "--scene", "Nowhere"}},
+        {{"replay", "--scene", "Play", "--level", "1"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words = {"taptail"};
