@@ -20,6 +20,8 @@
 namespace taptail {
 namespace {
 
+constexpr float kGameOverFontSize = 64;
+
 const std::string kFolder = "UI/LevelPopup/";
 constexpr float kStarSize = 190;
 constexpr engine::Vec2 kButtonSize{340, 150};
@@ -107,8 +109,11 @@ void BuildGameOver(engine::GameObject& root) {
     root.SetTag(PopupManager::MenuPopupTag);
     engine::GameObject& panel = PopupLayout::Frame(root, panelSize, "Game Over");
     auto& controller = root.AddComponent<PopupGameOverController>();
-    controller.gameOverText = &PopupLayout::Label(panel, "GameOverText", {0, 110}, {780, 200},
-                                                  PopupLayout::kTitleFontSize);
+    engine::Text& line =
+        PopupLayout::Label(panel, "GameOverText", {0, 110}, {640, 260}, kGameOverFontSize);
+    // The longest line takes two rows inside the panel's frame.
+    line.wrap = true;
+    controller.gameOverText = &line;
     Wire(PopupLayout::TextButton(panel, "ReplayButton", "Replay", {-200, -200}, kButtonSize),
          controller, &PopupGameOverController::PlayAgainBtn);
     Wire(PopupLayout::TextButton(panel, "MapButton", "Map", {200, -200}, kButtonSize), controller,

@@ -13,7 +13,6 @@
 #include "game/screens/PopupNotificationConfirm.h"
 #include "game/screens/PopupSuggestEnergyController.h"
 #include "game/screens/PopupSuggestScoin.h"
-#include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
 namespace {
@@ -26,20 +25,11 @@ constexpr engine::Vec2 kNoticeMessage{640, 360};
 constexpr engine::Vec2 kWideButton{660, 140};
 constexpr engine::Vec2 kPairButton{290, 130};
 constexpr float kIconSize = 96;
-// "Insufficient Scoin" and "Unlock Chapter 3" need a wider ribbon than the
-// shared one, and a slightly smaller type, to stay on it.
-constexpr engine::Vec2 kTitleSize{780, 150};
-constexpr float kTitleFontSize = 60;
 
 // The root every template shares; returns the panel.
 engine::GameObject& Frame(engine::GameObject& root, engine::Vec2 panel) {
     engine::GameObject& contents = PopupLayout::Frame(root, panel, "");
     root.SetTag(PopupManager::MenuPopupTag);
-    engine::Text& title = *PopupLayout::TitleLabel(root);
-    title.fontSize = kTitleFontSize;
-    for (engine::GameObject* part :
-         {SceneObjectHelper::FindInChildren(root, "Title"), &title.gameObject()})
-        part->GetComponent<engine::RectTransform>()->sizeDelta = kTitleSize;
     return contents;
 }
 

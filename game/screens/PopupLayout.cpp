@@ -13,7 +13,8 @@ namespace {
 
 constexpr engine::Color kDimColor{0, 0, 0, 0.7f};
 constexpr engine::Color kInkColor{0.23f, 0.16f, 0.36f, 1};
-constexpr engine::Vec2 kTitleSize{640, 150};
+// Wide enough for the longest titles ("Insufficient Scoin", "Level Complete").
+constexpr engine::Vec2 kTitleSize{780, 150};
 constexpr float kCloseSize = 120;
 
 void Stretch(engine::RectTransform& rect) {

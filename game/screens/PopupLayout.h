@@ -30,7 +30,7 @@ class PopupLayout {
     // The label under "Title" that popups write their title into.
     static inline const std::string kTitleLabel = "TitleText";
 
-    static constexpr float kTitleFontSize = 72;
+    static constexpr float kTitleFontSize = 60;
     static constexpr float kBodyFontSize = 52;
     static constexpr float kButtonFontSize = 56;
 
