@@ -13,8 +13,10 @@ void NullRenderer::BeginFrame(Color) {
 }
 
 void NullRenderer::DrawSprite(const SpriteQuad& quad) {
-    calls_.push_back(
-        {CallKind::Sprite, std::string(quad.label), quad.center, quad.size, quad.angleDegrees});
+    Call call{CallKind::Sprite, std::string(quad.label), quad.center, quad.size, quad.angleDegrees};
+    call.source = quad.source;
+    call.tint = quad.tint;
+    calls_.push_back(call);
 }
 
 void NullRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeight, Color,

@@ -18,7 +18,9 @@ class NullRenderer : public Renderer {
         Vec2 center;
         Vec2 size;
         float angleDegrees = 0;
-        int triangles = 0;  // Triangles calls: how many
+        int triangles = 0;            // Triangles calls: how many
+        PixelRect source = {};        // Sprite calls: the texture region
+        Color tint = Color::White();  // Sprite calls
     };
 
     NullRenderer(int width = 540, int height = 960) : width_(width), height_(height) {}

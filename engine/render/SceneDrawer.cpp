@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -204,17 +205,24 @@ void SceneDrawer::DrawUi(Engine& engine, const Camera* camera, const Fit& fit) {
                                TextAlign::Center);
         }
     }
-    for (const UiGraphic& graphic : UiGraphics::Collect(engine.scene())) DrawLaidOut(graphic, fit);
+    for (const UiGraphic& graphic : UiGraphics::Collect(engine.scene()))
+        DrawLaidOut(graphic, fit, unit);
 }
 
-void SceneDrawer::DrawLaidOut(const UiGraphic& graphic, const Fit& fit) {
+void SceneDrawer::DrawLaidOut(const UiGraphic& graphic, const Fit& fit, float unit) {
     const Vec2 min = fit.ToOutput(graphic.screenRect.min);
     const Vec2 max = fit.ToOutput(graphic.screenRect.max);
     if (graphic.image) {
-        Color tint = graphic.image->color;
+        const Image& image = *graphic.image;
+        Color tint = image.color;
         tint.a *= graphic.groupAlpha;
-        if (graphic.image->isVisible() && tint.a > 0)
-            DrawPicture(graphic.image->sprite, (min + max) / 2, max - min, 0, false, false, tint);
+        if (!image.isVisible() || tint.a <= 0) return;
+        const SpriteAtlas::Entry* entry = atlas_.Find(image.sprite);
+        if (entry && entry->border != SpriteBorder{} && entry->unitSize.x > 0 &&
+            entry->unitSize.y > 0)
+            DrawFramed(image.sprite, *entry, min, max, unit, tint);
+        else
+            DrawPicture(image.sprite, (min + max) / 2, max - min, 0, false, false, tint);
         return;
     }
     const Text& label = *graphic.text;
@@ -266,6 +274,30 @@ void SceneDrawer::DrawPicture(const std::string& name, Vec2 center, Vec2 size, f
     quad.tint = tint;
     quad.label = name;
     renderer_.DrawSprite(quad);
+}
+
+void SceneDrawer::DrawFramed(const std::string& name, const SpriteAtlas::Entry& entry, Vec2 min,
+                             Vec2 max, float unit, Color tint) {
+    // The border is in authored pixels; the atlas holds the picture at its
+    // own raster scale, and corners keep the size of the picture shown whole.
+    const Vec2 authored = entry.unitSize * SpriteAtlas::kAuthoredPixelsPerUnit;
+    const Vec2 texels{static_cast<float>(entry.rect.w) / authored.x,
+                      static_cast<float>(entry.rect.h) / authored.y};
+    const SpriteBorder& b = entry.border;
+    const SpriteBorder border{b.left * texels.x, b.bottom * texels.y, b.right * texels.x,
+                              b.top * texels.y};
+    const float outputPerAuthored = unit / SpriteAtlas::kAuthoredPixelsPerUnit;
+    const Vec2 scale{outputPerAuthored / texels.x, outputPerAuthored / texels.y};
+    SpriteQuad quad;
+    quad.texture = atlasTexture_;
+    quad.tint = tint;
+    quad.label = name;
+    for (const NineSlice::Cell& cell : NineSlice::Cells(min, max, entry.rect, border, scale)) {
+        quad.source = cell.source;
+        quad.center = (cell.min + cell.max) / 2;
+        quad.size = cell.max - cell.min;
+        renderer_.DrawSprite(quad);
+    }
 }
 
 void SceneDrawer::ReportMissing(const std::string& name) {

@@ -6,13 +6,13 @@
 
 #include "engine/render/BodyInterpolation.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace engine {
 
 class Camera;
 class Engine;
 class MeshRenderer;
-class SpriteAtlas;
 class SpriteRenderer;
 struct UiGraphic;
 
@@ -54,8 +54,12 @@ class SceneDrawer {
     void DrawParticles(Engine& engine, const Camera& camera, const Fit& fit);
     void DrawBars(const Fit& fit, const Camera* camera);
     void DrawUi(Engine& engine, const Camera* camera, const Fit& fit);
-    // An image filling its rectangle, or a text line in it.
-    void DrawLaidOut(const UiGraphic& graphic, const Fit& fit);
+    // An image filling its rectangle, or a text line in it. `unit` is output
+    // pixels per world unit, the scale pictures have at their natural size.
+    void DrawLaidOut(const UiGraphic& graphic, const Fit& fit, float unit);
+    // A picture with a nine-cell border over min..max (output pixels).
+    void DrawFramed(const std::string& name, const SpriteAtlas::Entry& entry, Vec2 min, Vec2 max,
+                    float unit, Color tint);
     void DrawPicture(const std::string& name, Vec2 center, Vec2 size, float angle, bool flipX,
                      bool flipY, Color tint);
     void DrawMissing(const std::string& name, Vec2 center, Vec2 size);

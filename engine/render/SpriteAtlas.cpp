@@ -67,15 +67,15 @@ bool SpriteAtlas::LoadSvg(const std::string& path, std::string name, float pixel
         Log::Error("Cannot read sprite " + path + ": " + IMG_GetError());
         return false;
     }
-    Add(std::move(name), std::move(image), authored / kAuthoredPixelsPerUnit);
+    Add(std::move(name), std::move(image), authored / kAuthoredPixelsPerUnit, header->border);
     return true;
 }
 
-void SpriteAtlas::Add(std::string name, PixelImage image, Vec2 unitSize) {
+void SpriteAtlas::Add(std::string name, PixelImage image, Vec2 unitSize, SpriteBorder border) {
     auto same = std::find_if(pictures_.begin(), pictures_.end(),
                              [&](const Picture& p) { return p.name == name; });
     if (same != pictures_.end()) pictures_.erase(same);
-    pictures_.push_back({std::move(name), std::move(image), unitSize});
+    pictures_.push_back({std::move(name), std::move(image), unitSize, border});
 }
 
 void SpriteAtlas::Pack() {
@@ -96,7 +96,7 @@ void SpriteAtlas::Pack() {
     entries_.clear();
     for (const auto& [picture, rect] : placed) {
         image_.Blit(picture->image, rect.x, rect.y);
-        entries_[picture->name] = {rect, picture->unitSize};
+        entries_[picture->name] = {rect, picture->unitSize, picture->border};
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -17,8 +18,9 @@ namespace engine {
 class SpriteAtlas {
   public:
     struct Entry {
-        PixelRect rect;  // in the atlas image
-        Vec2 unitSize;   // the picture's own size in world units
+        PixelRect rect;       // in the atlas image
+        Vec2 unitSize;        // the picture's own size in world units
+        SpriteBorder border;  // nine-cell frame, authored pixels; zero when none
     };
 
     // Authored pictures use this many pixels per world unit.
@@ -29,7 +31,7 @@ class SpriteAtlas {
     // Returns how many sprites it holds.
     int LoadDirectory(const std::string& directory, float pixelsPerUnit);
     // Adds a picture already rasterised; Pack() makes it findable.
-    void Add(std::string name, PixelImage image, Vec2 unitSize);
+    void Add(std::string name, PixelImage image, Vec2 unitSize, SpriteBorder border = {});
     void Pack();
 
     const Entry* Find(std::string_view name) const;
@@ -42,6 +44,7 @@ class SpriteAtlas {
         std::string name;
         PixelImage image;
         Vec2 unitSize;
+        SpriteBorder border;
     };
     bool LoadSvg(const std::string& path, std::string name, float pixelsPerUnit);
 
