@@ -86,7 +86,9 @@ engine::Button& PopupLayout::TextButton(engine::GameObject& parent, const std::s
 }
 
 engine::Button& PopupLayout::CloseButton(engine::GameObject& panel, engine::Vec2 panelSize) {
-    const engine::Vec2 corner{panelSize.x / 2 - kCloseSize / 3, panelSize.y / 2 - kCloseSize / 3};
+    // Just under the title ribbon, which spans the panel's top edge.
+    const engine::Vec2 corner{panelSize.x / 2 - kCloseSize / 3,
+                              panelSize.y / 2 - kTitleSize.y / 2 - kCloseSize / 2};
     engine::Image& picture =
         Picture(panel, "CloseButton", kCloseSprite, corner, {kCloseSize, kCloseSize});
     return picture.gameObject().AddComponent<engine::Button>();

@@ -55,7 +55,7 @@ class PopupLayout {
     static engine::Button& TextButton(engine::GameObject& parent, const std::string& name,
                                       const std::string& caption, engine::Vec2 position,
                                       engine::Vec2 size);
-    // A round close button at the panel's top-right corner.
+    // A round close button at the panel's top-right corner, under the title.
     static engine::Button& CloseButton(engine::GameObject& panel, engine::Vec2 panelSize);
 };
 
