@@ -52,6 +52,10 @@ void FadePanel::LoadLevel(const std::string& levelName) {
     StartRoutine(LoadLater());
 }
 
+void FadePanel::LoadThroughFade(const std::string& levelName) {
+    if (FadePanel* fade = Instance()) fade->LoadLevel(levelName);
+}
+
 engine::Routine FadePanel::LoadLater() {
     co_await engine::WaitForSeconds(kLoadDelay);
     LoadScene();

@@ -33,6 +33,8 @@ class FadePanel : public Singleton<FadePanel> {
     // no scene is registered under logs and changes nothing. A second call
     // while covering loads the last name (twice): callers guard double taps.
     void LoadLevel(const std::string& levelName);
+    // LoadLevel on the game's fade panel, the way the screens' buttons leave.
+    static void LoadThroughFade(const std::string& levelName);
 
     // The scene the next load brings.
     const std::string& sceneName() const { return _sceneName; }

@@ -16,8 +16,8 @@
 #include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/PopupManager.h"
-#include "game/screens/SoundManager.h"
 #include "game/screens/StringConstrain.h"
+#include "game/screens/UiSound.h"
 #include "game/util/NonCanvasButton.h"
 #include "game/util/SceneObjectHelper.h"
 
@@ -37,11 +37,6 @@ constexpr int kMaxStars = 3;
 
 const std::string* const kStarNames[kMaxStars] = {&Settings::MapStar1, &Settings::MapStar2,
                                                   &Settings::MapStar3};
-
-void PlayButtonOpen() {
-    if (auto* sound = SoundManager::Instance())
-        sound->PlaySound(SoundID::ButtonOpen, SoundType::Replace, 0);
-}
 
 NonCanvasButton* ButtonOf(engine::GameObject* object) {
     return object ? object->GetComponent<NonCanvasButton>() : nullptr;
@@ -185,8 +180,7 @@ void MapSelectionController::FillStar(engine::GameObject& button, int star, int 
     scene().Instantiate(starMapSelectionEffect, object.transform().position(), 0);
     static constexpr SoundID kRankSounds[kMaxStars] = {SoundID::Star1, SoundID::Star2,
                                                        SoundID::Star3};
-    if (auto* sound = SoundManager::Instance())
-        sound->PlaySound(kRankSounds[rank - 1], SoundType::Replace, 0);
+    PlayUiSound(kRankSounds[rank - 1]);
 }
 
 void MapSelectionController::AppendFill(engine::Sequence& sequence, engine::GameObject& button,
@@ -331,12 +325,12 @@ void MapSelectionController::BuyChapter(int chapter) {
 
 void MapSelectionController::SelectLevel(int level) {
     PopupManager::Instance()->OpenPopupPlayLevel(level);
-    PlayButtonOpen();
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void MapSelectionController::AddEnergy() {
     StatsManager::Instance()->IncreaseEnergy(1);
-    PlayButtonOpen();
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void MapSelectionController::watchVideoCoins() {
@@ -347,27 +341,27 @@ void MapSelectionController::watchVideoCoins() {
 
 void MapSelectionController::ShowScoresLeaderboard() {
     PopupManager::Instance()->OpenPopupScoreLeaderboard();
-    PlayButtonOpen();
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void MapSelectionController::ShowStarsLeaderboard() {
     PopupManager::Instance()->OpenPopupStarLeaderboard();
-    PlayButtonOpen();
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void MapSelectionController::OpenPopupStats() {
     PopupManager::Instance()->OpenPopupUserStats();
-    PlayButtonOpen();
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void MapSelectionController::OpenPopupSuggestCoin() {
     PopupManager::Instance()->OpenPopupSuggestScoin(0, true, InsufficientType::None);
-    PlayButtonOpen();
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void MapSelectionController::OpenPopupSuggestEnergy() {
     PopupManager::Instance()->OpenPopupSuggestEnergy(true);
-    PlayButtonOpen();
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 }  // namespace taptail

@@ -11,16 +11,9 @@
 #include "game/screens/FadePanel.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
+#include "game/screens/UiSound.h"
 
 namespace taptail {
-namespace {
-
-void LoadThroughFade(const std::string& scene) {
-    if (FadePanel* fade = FadePanel::Instance()) fade->LoadLevel(scene);
-}
-
-}  // namespace
-
 void PlayGUIController::Awake() {
     engine().targetFrameRate = Settings::TargetFrameRate;
 }
@@ -46,20 +39,19 @@ void PlayGUIController::Play() {
     // Until the tutorial scenes ship, a first launch goes to the map as well.
     if (!UserData::Instance().CompleteBeginTutorial() &&
         engine().HasScene(Settings::BeginTutorialScene)) {
-        LoadThroughFade(Settings::BeginTutorialScene);
+        FadePanel::LoadThroughFade(Settings::BeginTutorialScene);
     } else {
         if (tapToPlay) tapToPlay->SetActive(false);
         LeaveForMap();
     }
-    if (auto* sound = SoundManager::Instance())
-        sound->PlaySound(SoundID::ButtonChangeScene, SoundType::Replace, 0);
+    PlayUiSound(SoundID::ButtonChangeScene);
 }
 
 void PlayGUIController::LeaveForMap() {
     FacebookManager* social = FacebookManager::Instance();
     if (!UserData::Instance().IsFBLogin() || !social) {
         if (social) social->InitFacebook(nullptr);
-        LoadThroughFade(Settings::MapSelectScene);
+        FadePanel::LoadThroughFade(Settings::MapSelectScene);
         return;
     }
     if (auto* popups = PopupManager::Instance()) popups->ShowActivityIndicator();
@@ -71,7 +63,7 @@ void PlayGUIController::LeaveForMap() {
             engine::Log::Info("Login Successful");
             if (auto* api = ApiManager::Instance()) api->isServerLogin = true;
         }
-        LoadThroughFade(Settings::MapSelectScene);
+        FadePanel::LoadThroughFade(Settings::MapSelectScene);
     });
 }
 

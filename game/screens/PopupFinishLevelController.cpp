@@ -11,10 +11,10 @@
 #include "game/online/FacebookManager.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/StatsManager.h"
-#include "game/screens/LevelPopupActions.h"
-#include "game/screens/PopupSound.h"
+#include "game/screens/FadePanel.h"
 #include "game/screens/StarDisplay.h"
 #include "game/screens/StringConstrain.h"
+#include "game/screens/UiSound.h"
 #include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
@@ -137,16 +137,16 @@ void PopupFinishLevelController::EnableButton() {
 
 void PopupFinishLevelController::NextLevelBtn() {
     if (!ClaimButtonClick()) return;
-    LevelPopupActions::LoadScene(Settings::MapSelectScene);
+    FadePanel::LoadThroughFade(Settings::MapSelectScene);
     DestroyPopupAnim(gameObject());
-    PlayPopupSound(SoundID::ButtonChangeScene);
+    PlayUiSound(SoundID::ButtonChangeScene);
 }
 
 void PopupFinishLevelController::PlayAgainBtn() {
     if (!ClaimButtonClick()) return;
-    LevelPopupActions::LoadScene(engine().activeSceneName());
+    FadePanel::LoadThroughFade(engine().activeSceneName());
     DestroyPopupAnim(gameObject());
-    PlayPopupSound(SoundID::ButtonOpen);
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void PopupFinishLevelController::ShareFB() {

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/random/Random.h"
 #include "game/core/Settings.h"
-#include "game/screens/LevelPopupActions.h"
-#include "game/screens/PopupSound.h"
+#include "game/screens/FadePanel.h"
 #include "game/screens/StringConstrain.h"
+#include "game/screens/UiSound.h"
 
 namespace taptail {
 
@@ -18,16 +18,16 @@ void PopupGameOverController::OnEnable() {
 
 void PopupGameOverController::PlayAgainBtn() {
     if (!ClaimButtonClick()) return;
-    LevelPopupActions::LoadScene(engine().activeSceneName());
+    FadePanel::LoadThroughFade(engine().activeSceneName());
     DeactivePopupAnim(gameObject());
-    PlayPopupSound(SoundID::ButtonOpen);
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void PopupGameOverController::ReturnMapBtn() {
     if (!ClaimButtonClick()) return;
-    LevelPopupActions::LoadScene(Settings::MapSelectScene);
+    FadePanel::LoadThroughFade(Settings::MapSelectScene);
     DeactivePopupAnim(gameObject());
-    PlayPopupSound(SoundID::ButtonChangeScene);
+    PlayUiSound(SoundID::ButtonChangeScene);
 }
 
 }  // namespace taptail

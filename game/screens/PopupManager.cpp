@@ -11,7 +11,7 @@
 #include "game/screens/PopupPlayLevelController.h"
 #include "game/screens/PopupSuggestEnergyController.h"
 #include "game/screens/PopupSuggestScoin.h"
-#include "game/screens/SoundManager.h"
+#include "game/screens/UiSound.h"
 #include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
@@ -19,11 +19,6 @@ namespace {
 
 constexpr engine::Vec2 kLevelPopupSize{400, 1400};
 constexpr engine::Vec2 kLeaderboardSize{900, 1400};
-
-void PlayOpenSound() {
-    if (auto* sound = SoundManager::Instance())
-        sound->PlaySound(SoundID::ButtonOpen, SoundType::Replace, 0);
-}
 
 }  // namespace
 
@@ -74,8 +69,8 @@ void PopupManager::OpenPopupPlayLevel(int level) {
     if (popupPlayLevel_ || scene().FindWithTag(MenuPopupTag)) return;
     popupPlayLevel_ = Place(popupPlayLevelPref, kLevelPopupSize, true);
     playLevel_ = level;
-    if (auto* popup = popupPlayLevel_ ? popupPlayLevel_->GetComponent<PopupPlayLevelController>()
-                                      : nullptr)
+    if (auto* popup =
+            popupPlayLevel_ ? popupPlayLevel_->GetComponent<PopupPlayLevelController>() : nullptr)
         popup->SetLevelText(level);
     Opened(PopupPlayLevel);
 }
@@ -263,7 +258,7 @@ engine::GameObject* PopupManager::Place(const engine::Prefab& prefab, engine::Ve
 
 void PopupManager::Opened(const std::string& name) {
     openedPopups_.push_back(name);
-    PlayOpenSound();
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void PopupManager::HideAll() {

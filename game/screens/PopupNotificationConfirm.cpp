@@ -1,15 +1,15 @@
 #include "game/screens/PopupNotificationConfirm.h"
 
-#include "game/screens/PopupSound.h"
+#include "game/screens/UiSound.h"
 
 namespace taptail {
 
 void PopupNotificationConfirm::Confirm() {
-    if (RunAndClose(confirmCallback)) PlayPopupSound(SoundID::Coin);
+    if (RunAndClose(confirmCallback)) PlayUiSound(SoundID::Coin);
 }
 
 void PopupNotificationConfirm::Cancel() {
-    if (RunAndClose(cancelCallback)) PlayPopupSound(SoundID::ButtonClose);
+    if (RunAndClose(cancelCallback)) PlayUiSound(SoundID::ButtonClose);
 }
 
 void PopupNotificationConfirm::CancelWithouCallback() {

@@ -6,9 +6,9 @@
 #include "game/core/Settings.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
-#include "game/screens/LevelPopupActions.h"
-#include "game/screens/PopupSound.h"
+#include "game/screens/FadePanel.h"
 #include "game/screens/StarDisplay.h"
+#include "game/screens/UiSound.h"
 
 namespace taptail {
 
@@ -36,23 +36,23 @@ void PopupPlayLevelController::PlayBtn() {
     // Guarded too: the removal only happens at the end of the frame, and a
     // closing popup must not start the level.
     if (!ClaimButtonClick()) return;
-    LevelPopupActions::LoadScene(Settings::LevelScene + std::to_string(_currentLevel));
+    FadePanel::LoadThroughFade(Settings::LevelScene + std::to_string(_currentLevel));
     if (auto* map = MapManager::Instance()) {
         map->currentLevelPlayed = _currentLevel;
         map->currentLevelStar = currentStar;
     }
     scene().Destroy(gameObject());
-    PlayPopupSound(SoundID::ButtonChangeScene);
+    PlayUiSound(SoundID::ButtonChangeScene);
 }
 
 void PopupPlayLevelController::CloseBtn() {
     if (!ClaimButtonClick()) return;
     DestroyPopupAnim(gameObject());
-    PlayPopupSound(SoundID::ButtonClose);
+    PlayUiSound(SoundID::ButtonClose);
 }
 
 void PopupPlayLevelController::OnButtonPressed() {
-    PlayPopupSound(SoundID::ButtonOpen);
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 }  // namespace taptail

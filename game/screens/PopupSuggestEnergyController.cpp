@@ -4,8 +4,8 @@
 #include "game/ads/FaceBookAds.h"
 #include "game/online/FacebookManager.h"
 #include "game/progress/StatsManager.h"
-#include "game/screens/PopupSound.h"
 #include "game/screens/StringConstrain.h"
+#include "game/screens/UiSound.h"
 #include "game/util/ArrayHelper.h"
 
 namespace taptail {
@@ -37,7 +37,7 @@ void PopupSuggestEnergyController::AskFriendBtn() {
         facebook->RequestFriend(StringConstrain::InviteFriendTitle,
                                 StringConstrain::InviteFriendMsg, RequestObject::Energy);
     Report("Ask Friend");
-    PlayPopupSound(SoundID::ButtonOpen);
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void PopupSuggestEnergyController::WatchVideo() {
@@ -54,12 +54,12 @@ void PopupSuggestEnergyController::BuyBtn() {
     if (!ClaimButtonClick()) return;
     if (StatsManager* stats = StatsManager::Instance()) stats->SetFullEnergy();
     Close();
-    PlayPopupSound(SoundID::ButtonOpen);
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void PopupSuggestEnergyController::Close() {
     DeactivePopupAnim(gameObject());
-    PlayPopupSound(SoundID::ButtonClose);
+    PlayUiSound(SoundID::ButtonClose);
 }
 
 void PopupSuggestEnergyController::Report(const std::string& label) const {

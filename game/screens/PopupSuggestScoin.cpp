@@ -3,8 +3,8 @@
 #include "game/ads/Analytics.h"
 #include "game/ads/FaceBookAds.h"
 #include "game/online/FacebookManager.h"
-#include "game/screens/PopupSound.h"
 #include "game/screens/StringConstrain.h"
+#include "game/screens/UiSound.h"
 #include "game/util/ArrayHelper.h"
 
 namespace taptail {
@@ -55,7 +55,7 @@ void PopupSuggestScoin::FreeScoin() {
     }
     Close();
     Report("Watch Ads");
-    PlayPopupSound(SoundID::ButtonOpen);
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void PopupSuggestScoin::AskFriendBtn() {
@@ -64,12 +64,12 @@ void PopupSuggestScoin::AskFriendBtn() {
         facebook->RequestFriend(StringConstrain::InviteFriendTitle,
                                 StringConstrain::InviteFriendMsg, RequestObject::Coin);
     Report("Ask Friend");
-    PlayPopupSound(SoundID::ButtonOpen);
+    PlayUiSound(SoundID::ButtonOpen);
 }
 
 void PopupSuggestScoin::Close() {
     DeactivePopupAnim(gameObject());
-    PlayPopupSound(SoundID::ButtonClose);
+    PlayUiSound(SoundID::ButtonClose);
 }
 
 std::string PopupSuggestScoin::Action() const {

@@ -5,8 +5,8 @@
 
 namespace taptail {
 
-// Popup buttons always replace the sound's previous play.
-inline void PlayPopupSound(SoundID id) {
+// Sounds of the screens' controls always replace their previous play.
+inline void PlayUiSound(SoundID id) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, SoundType::Replace, 0);
 }
 
