@@ -37,8 +37,7 @@ engine::GameObject* ChildPool::GetChild() {
 }
 
 engine::GameObject* ChildPool::GetChildAtPos(engine::Vec2 position) {
-    engine::GameObject* child = FindInactive();
-    if (!child) child = NewChild();
+    engine::GameObject* child = GetChild();
     if (child) child->transform().SetPosition(engine::Vec3(position.x, position.y, 0));
     return child;
 }
