@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/Analytics.h"
 #include "game/ads/FaceBookAds.h"
+#include "game/board/BoardElement.h"
 #include "game/board/EdiblePiece.h"
 #include "game/board/EndPointController.h"
 #include "game/board/StartPointController.h"
@@ -61,10 +62,6 @@ constexpr engine::Vec3 kBoosterEffectScale{2, 2, 0};
 const std::string kFreezeEffect = "FreezeEffect";
 const std::string kImmortalEffect = "ImmortalEffect";
 const std::string kSlowEffect = "SlowEffect";
-
-void PlaySound(SoundID id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id, SoundType::Replace, 0);
-}
 
 PopupManager* Popups() {
     return PopupManager::Instance();
@@ -269,12 +266,12 @@ void GameManager::ReduceLife() {
         SetTrigger(snakeHead.Get(), Settings::SnakeDeadTrigger);
     }
     lastTimeDie = Now();
-    PlaySound(SoundID::SnakeDamage);
-    PlaySound(SoundID::Punch);
+    BoardElement::PlaySound(SoundID::SnakeDamage);
+    BoardElement::PlaySound(SoundID::Punch);
     if (auto* popups = Popups()) popups->ShowTapToReturn();
     if (!common->isSurvivalSnake) {
         OnGameOver();
-        PlaySound(SoundID::LoseGame);
+        BoardElement::PlaySound(SoundID::LoseGame);
     }
 }
 
@@ -303,7 +300,7 @@ void GameManager::OnMapCompleted() {
     if (auto* map = MapManager::Instance()) map->FinishLevel(common->score, common->star);
     if (CurrentLevel() % 2 == 0)
         if (auto* ads = FaceBookAds::Instance()) ads->ShowInterstitial();
-    PlaySound(SoundID::WinGame);
+    BoardElement::PlaySound(SoundID::WinGame);
 }
 
 void GameManager::CountLevelEndForAds() {

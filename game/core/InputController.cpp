@@ -4,22 +4,19 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/board/BoardElement.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupManager.h"
-#include "game/screens/SoundManager.h"
+#include "game/screens/SoundID.h"
 #include "game/util/ObjectPool.h"
 
 namespace taptail {
 namespace {
 
 constexpr float kTapEffectSeconds = 3;
-
-void PlaySound(SoundID id) {
-    if (auto* sound = SoundManager::Instance()) sound->PlaySound(id, SoundType::Replace, 0);
-}
 
 }  // namespace
 
@@ -58,13 +55,13 @@ bool InputController::IsPlaying() {
     if (!common->isGameStart) {
         common->isGameStart = true;
         if (auto* popups = PopupManager::Instance()) popups->HideTapToPlay();
-        PlaySound(SoundID::StartMove);
+        BoardElement::PlaySound(SoundID::StartMove);
         return false;
     }
     if (common->isCantMove) {
         // The tutorial scenes bring their own manager with the tutorial issue.
         if (GameManager* manager = GameManager::Instance()) manager->ResetGame();
-        PlaySound(SoundID::ButtonChangeScene);
+        BoardElement::PlaySound(SoundID::ButtonChangeScene);
         return false;
     }
     if (common->isGateTurning) return false;

@@ -3,10 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "game/board/BoardElement.h"
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
 #include "game/core/Common.h"
@@ -16,7 +18,7 @@
 #include "game/core/SnakeSegment.h"
 #include "game/progress/ReSkinAnimation.h"
 #include "game/progress/UserData.h"
-#include "game/screens/SoundManager.h"
+#include "game/screens/SoundID.h"
 #include "game/util/ObjectPool.h"
 #include "game/util/SceneObjectHelper.h"
 
@@ -68,14 +70,12 @@ void MySnake::Awake() {
 
 void MySnake::TurnRight() {
     if (segment) segment->OnTurnRight();
-    if (auto* sound = SoundManager::Instance())
-        sound->PlaySound(SoundID::SnakeTurn, SoundType::Replace, 0);
+    BoardElement::PlaySound(SoundID::SnakeTurn);
 }
 
 void MySnake::TurnLeft() {
     if (segment) segment->OnTurnLeft();
-    if (auto* sound = SoundManager::Instance())
-        sound->PlaySound(SoundID::SnakeTurn, SoundType::Replace, 0);
+    BoardElement::PlaySound(SoundID::SnakeTurn);
 }
 
 void MySnake::AddChild() {
