@@ -80,6 +80,13 @@ void CallOnEach(const GameManager::ObjectList& objects, void (Hook::*hook)()) {
             for (Hook* piece : object->GetComponents<Hook>()) (piece->*hook)();
 }
 
+GameManager::ObjectList FindAllWithTag(const engine::Scene& scene, const std::string& tag) {
+    GameManager::ObjectList objects;
+    for (engine::GameObject* object : scene.FindGameObjectsWithTag(tag))
+        objects.emplace_back(object);
+    return objects;
+}
+
 void SetActiveAll(const GameManager::ObjectList& objects, bool active) {
     for (const auto& object : objects)
         if (object) object->SetActive(active);
@@ -216,11 +223,7 @@ void GameManager::GatherBoard() {
         {&starUIs, &Settings::StarUITag},
         {&starFragmentUIs, &Settings::StarFragmentUITag},
     };
-    for (const auto& [list, tag] : lists) {
-        list->clear();
-        for (engine::GameObject* object : scene().FindGameObjectsWithTag(*tag))
-            list->emplace_back(object);
-    }
+    for (const auto& [list, tag] : lists) *list = FindAllWithTag(scene(), *tag);
 }
 
 // ---- Every frame -----------------------------------------------------------
@@ -315,11 +318,9 @@ void GameManager::CountLevelEndForAds() {
 }
 
 void GameManager::StopCornerAnim() {
-    snakeCornerList.clear();
-    for (engine::GameObject* corner : scene().FindGameObjectsWithTag(Settings::SnakeCorner)) {
-        snakeCornerList.emplace_back(corner);
+    snakeCornerList = FindAllWithTag(scene(), Settings::SnakeCorner);
+    for (const auto& corner : snakeCornerList)
         if (auto* animator = corner->GetComponent<engine::Animator>()) animator->SetEnabled(false);
-    }
 }
 
 // ---- Board reset -----------------------------------------------------------
@@ -397,17 +398,10 @@ void GameManager::ResetMovingPieces() {
         CallOnEach(*monsters, &ResettableMonster::ResetMonster);
     CallOnEach(gateCornerList, &ResettableGate::ResetGate);
     CallOnEach(gateCornerRemoteList, &ResettableGateRemote::ResetRemote);
-    starEffectList.clear();
-    for (engine::GameObject* effect : scene().FindGameObjectsWithTag(Settings::StarEffectTag)) {
-        starEffectList.emplace_back(effect);
-        scene().Destroy(*effect);
-    }
-    for (const std::string* tag : {&Settings::TeleportA, &Settings::TeleportB}) {
-        ObjectList teleports;
-        for (engine::GameObject* teleport : scene().FindGameObjectsWithTag(*tag))
-            teleports.emplace_back(teleport);
-        CallOnEach(teleports, &TeleportEffect::DisableEffect);
-    }
+    starEffectList = FindAllWithTag(scene(), Settings::StarEffectTag);
+    for (const auto& effect : starEffectList) scene().Destroy(*effect);
+    for (const std::string* tag : {&Settings::TeleportA, &Settings::TeleportB})
+        CallOnEach(FindAllWithTag(scene(), *tag), &TeleportEffect::DisableEffect);
 }
 
 void GameManager::ResetBoosterEffects(Common& common) {
