@@ -15,9 +15,7 @@
 
 #include "engine/audio/SdlMixerAudioDevice.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/CommandLine.h"
 #include "game/app/FocusPause.h"
 #include "game/app/GameScenes.h"
@@ -118,12 +116,8 @@ class PlaySession {
 
     // False once the window is to close.
     bool HandleEvents() {
-        const engine::Camera* camera = engine_.mainCamera();
-        const engine::Vec2 screen =
-            camera ? engine::Vec2{static_cast<float>(camera->pixelWidth()),
-                                  static_cast<float>(camera->pixelHeight())}
-                   : engine::Vec2{LevelScene::kScreenWidth, LevelScene::kScreenHeight};
-        input_.SetGeometry(window_.windowSize(), window_.drawableSize(), screen);
+        input_.SetGeometry(window_.windowSize(), window_.drawableSize(),
+                           engine::Canvas::ScreenSizeOf(engine_));
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (input_.Handle(event)) {

@@ -4,21 +4,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/app/RunJournal.h"
-#include "game/board/LevelScene.h"
 #include "game/util/NonCanvasButton.h"
 #include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
 namespace {
 
-engine::Vec2 ScreenCentre(engine::Engine& engine) {
-    if (const engine::Camera* camera = engine.mainCamera())
-        return {camera->pixelWidth() / 2.0f, camera->pixelHeight() / 2.0f};
-    return {LevelScene::kScreenWidth / 2.0f, LevelScene::kScreenHeight / 2.0f};
+engine::Vec2 ScreenCentre(const engine::Engine& engine) {
+    return engine::Canvas::ScreenSizeOf(engine) / 2;
 }
 
 }  // namespace
