@@ -6,14 +6,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/SceneDrawer.h"
 #include "engine/render/SdlWindowRenderer.h"
-#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "game/app/GameDrawer.h"
 #include "game/app/Letterbox.h"
 #include "game/app/Screenshot.h"
-#include "game/app/SkinSprites.h"
 
 namespace taptail {
 namespace {
@@ -28,19 +26,13 @@ bool DrawsNowhere(const char* driver) {
 // Room left for the desktop's panels and the window's frame.
 constexpr float kDisplayShare = 0.9f;
 
-engine::Vec2 ScreenOf(const engine::Camera* camera) {
-    if (!camera) return {540, 960};
-    return {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())};
-}
-
 }  // namespace
 
 GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() {
-    // The drawer and atlas go before the renderer, the renderer before video.
+    // The drawer goes before the renderer, the renderer before video.
     drawer_.reset();
-    atlas_.reset();
     renderer_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -97,14 +89,9 @@ float GameWindow::DisplayScale(engine::Vec2 screen) const {
 }
 
 void GameWindow::Prepare(engine::Engine& engine) {
-    const engine::Camera* camera = engine.mainCamera();
-    float pixelsPerUnit = engine::SpriteAtlas::kAuthoredPixelsPerUnit;
-    if (camera) pixelsPerUnit = camera->pixelHeight() / (2 * camera->orthographicSize());
-    atlas_ = std::make_unique<engine::SpriteAtlas>();
-    atlas_->LoadDirectory(Screenshot::DefaultSpriteDirectory(),
-                          pixelsPerUnit * DisplayScale(ScreenOf(camera)));
-    drawer_ = std::make_unique<engine::SceneDrawer>(*renderer_, *atlas_);
-    drawer_->SetSpriteResolver(SkinSpriteName);
+    drawer_ = std::make_unique<GameDrawer>(engine, *renderer_,
+                                           DisplayScale(engine::Canvas::ScreenSizeOf(engine)),
+                                           Screenshot::DefaultSpriteDirectory());
 }
 
 void GameWindow::Draw(engine::Engine& engine) {

@@ -7,12 +7,12 @@
 
 namespace engine {
 class Engine;
-class SceneDrawer;
 class SdlWindowRenderer;
-class SpriteAtlas;
 }  // namespace engine
 
 namespace taptail {
+
+class GameDrawer;
 
 // The game's window: SDL's video started, a resizable high-DPI window and
 // its renderer, and the scene drawer with the game's sprites. The sprites
@@ -45,8 +45,7 @@ class GameWindow {
     float DisplayScale(engine::Vec2 screen) const;
 
     std::unique_ptr<engine::SdlWindowRenderer> renderer_;
-    std::unique_ptr<engine::SpriteAtlas> atlas_;
-    std::unique_ptr<engine::SceneDrawer> drawer_;
+    std::unique_ptr<GameDrawer> drawer_;
 };
 
 }  // namespace taptail

@@ -1,15 +1,12 @@
 #include "game/app/Screenshot.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/SceneDrawer.h"
 #include "engine/render/SdlOffscreenRenderer.h"
-#include "engine/render/SpriteAtlas.h"
-#include "game/app/SkinSprites.h"
+#include "engine/ui/Canvas.h"
+#include "game/app/GameDrawer.h"
+#include "game/app/Letterbox.h"
 
 namespace taptail {
 
@@ -24,17 +21,10 @@ std::string Screenshot::DefaultSpriteDirectory() {
 
 void Screenshot::Prepare(engine::Engine& engine) {
     renderer_ = std::make_unique<engine::SdlOffscreenRenderer>(width_, height_);
-    // Pictures are rasterised at the pixels per world unit of the output.
-    float pixelsPerUnit = engine::SpriteAtlas::kAuthoredPixelsPerUnit;
-    if (const engine::Camera* camera = engine.mainCamera()) {
-        const float fit = std::min(static_cast<float>(width_) / camera->pixelWidth(),
-                                   static_cast<float>(height_) / camera->pixelHeight());
-        pixelsPerUnit = camera->pixelHeight() / (2 * camera->orthographicSize()) * fit;
-    }
-    atlas_ = std::make_unique<engine::SpriteAtlas>();
-    atlas_->LoadDirectory(spriteDirectory_, pixelsPerUnit);
-    drawer_ = std::make_unique<engine::SceneDrawer>(*renderer_, *atlas_);
-    drawer_->SetSpriteResolver(SkinSpriteName);
+    // Pictures are rasterised at the scale the screen is drawn at in the output.
+    const engine::Vec2 output{static_cast<float>(width_), static_cast<float>(height_)};
+    const float scale = Letterbox::Fit(engine::Canvas::ScreenSizeOf(engine), output).scale();
+    drawer_ = std::make_unique<GameDrawer>(engine, *renderer_, scale, spriteDirectory_);
 }
 
 bool Screenshot::Write(engine::Engine& engine, const std::string& path) {

@@ -6,11 +6,11 @@
 namespace engine {
 class Engine;
 class SdlOffscreenRenderer;
-class SpriteAtlas;
-class SceneDrawer;
 }  // namespace engine
 
 namespace taptail {
+
+class GameDrawer;
 
 // Draws frames of a running engine with the offscreen software renderer and
 // writes them as PNG files; needs no display. Sprites are rasterised once,
@@ -32,8 +32,7 @@ class Screenshot {
     int width_, height_;
     std::string spriteDirectory_;
     std::unique_ptr<engine::SdlOffscreenRenderer> renderer_;
-    std::unique_ptr<engine::SpriteAtlas> atlas_;
-    std::unique_ptr<engine::SceneDrawer> drawer_;
+    std::unique_ptr<GameDrawer> drawer_;
 };
 
 // One picture of the engine's current frame at width x height pixels.
