@@ -14,21 +14,13 @@ namespace {
 constexpr int kBadInput = 2;
 
 struct ReplayArguments {
-    int level = 0;
-    std::string scene;
-    std::string board;
-    std::string taps;
-    std::string screenshot;
     Replay::Options options;
+    std::string taps;
     bool log = false;
 };
 
 int RunReplay(const ReplayArguments& args) {
     Replay::Options options = args.options;
-    if (args.level != 0) options.level = args.level;
-    options.scene = args.scene;
-    options.board = args.board;
-    options.screenshot = args.screenshot;
     if (const auto problem = Replay::Validate(options)) {
         std::cerr << "taptail replay: " << *problem << '\n';
         return kBadInput;
@@ -65,16 +57,17 @@ void AddReplayCommand(CommandLine& commandLine) {
     CLI::App& command = commandLine.AddCommand(
         "replay", "Play a board headless from a tap script and print the outcome as JSON",
         [args] { return RunReplay(*args); });
-    command.add_option("--level", args->level, "A shipped board: Level<N>");
-    command.add_option("--scene", args->scene, "Start from this scene (Play, MapSelect, Level<N>)");
-    command.add_option("--board", args->board, "Any board file (.tmj)");
+    command.add_option("--level", args->options.level, "A shipped board: Level<N>");
+    command.add_option("--scene", args->options.scene,
+                       "Start from this scene (Play, MapSelect, Level<N>)");
+    command.add_option("--board", args->options.board, "Any board file (.tmj)");
     command.add_option("--taps", args->taps, "Tap script: one \"TIME [X Y]\" per line");
     command.add_option("--seed", args->options.seed, "Seed of the random generator");
     command.add_option("--fps", args->options.fps, "Frames per second of the virtual clock");
     command.add_option("--fixed-step", args->options.fixedStep, "Fixed physics step in seconds");
     command.add_option("--max-seconds", args->options.maxSeconds, "Stop after this much game time");
     command.add_option("--linger", args->options.linger, "Keep running this long after the end");
-    command.add_option("--screenshot", args->screenshot,
+    command.add_option("--screenshot", args->options.screenshot,
                        "Write the frame at each --at time as PNG");
     command.add_option("--at", args->options.screenshotTimes,
                        "Game time of a screenshot (repeatable)");
