@@ -35,7 +35,6 @@ class RunJournal {
     void Observe(engine::Engine& engine);
     void Note(double time, std::string what, nlohmann::json details = {});
 
-    const std::vector<Event>& events() const { return events_; }
     nlohmann::json ToJson() const;
 
   private:
