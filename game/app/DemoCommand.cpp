@@ -54,8 +54,8 @@ void Draw(std::ostream& out, const EmptyBoard& board, double seconds) {
 }  // namespace
 
 int RunDemo(std::ostream& out) {
-    out << "Headless demonstration: the game's window is not built yet, so this runs the "
-           "snake on an empty board on the virtual clock and draws it as text.\n\n";
+    out << "Headless demonstration: the snake on an empty board, run on the virtual clock "
+           "and drawn as text.\n\n";
     // The empty board has no start or end point, which the level flow
     // rightly reports; the demonstration shows the snake, not those lines.
     const engine::Log::Sink previous = engine::Log::SetSink(&engine::Log::Discard);
