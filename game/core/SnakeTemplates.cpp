@@ -21,8 +21,6 @@
 namespace taptail {
 namespace {
 
-// A moving piece: clock, body, trigger and segment behaviour, with its
-// sprite on the first child as the re-skinning expects.
 // Drawn sizes, a little over one spacing so the pieces read as one body.
 constexpr engine::Vec2 kBodyLook{0.34f, 0.34f};
 constexpr engine::Vec2 kHeadLook{0.38f, 0.38f};
@@ -91,6 +89,8 @@ engine::Prefab SprintTrail(const std::string& name, engine::Color color) {
             }};
 }
 
+// A moving piece: clock, body, trigger and segment behaviour, with its
+// sprite on the first child as the re-skinning expects.
 void BuildPiece(engine::GameObject& piece, const std::string& sprite, engine::Vec2 trigger,
                 engine::Vec2 look, int order) {
     piece.AddComponent<engine::LocalClock>(GameClocks::Snake);
