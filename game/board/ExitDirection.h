@@ -4,8 +4,9 @@
 
 namespace taptail {
 
-// The facing that a start or end point's direction stands for. Both points
-// number their directions alike: Left 0, Right 1, Top 2, Down 3.
+// The facing that a start point's, end point's or teleport end's direction
+// stands for. All three number their directions alike: Left 0, Right 1,
+// Top 2, Down 3.
 struct ExitDirection {
     ExitDirection() = delete;
 

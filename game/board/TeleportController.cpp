@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
 #include "game/board/BoardElement.h"
+#include "game/board/ExitDirection.h"
 #include "game/core/Common.h"
 #include "game/core/InputController.h"
 #include "game/core/Settings.h"
@@ -28,20 +29,6 @@ void SetEmission(engine::GameObject* object, bool on) {
 }
 
 }  // namespace
-
-int TeleportController::DirectionAngle(TeleportDirection direction) {
-    switch (direction) {
-        case TeleportDirection::Left:
-            return Settings::Direction::Left;
-        case TeleportDirection::Right:
-            return Settings::Direction::Right;
-        case TeleportDirection::Top:
-            return Settings::Direction::Up;
-        case TeleportDirection::Down:
-            return Settings::Direction::Down;
-    }
-    return Settings::Direction::Up;
-}
 
 void TeleportController::Start() {
     // Idle ends show nothing, however the effect was authored.
@@ -97,7 +84,7 @@ void TeleportController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void TeleportController::Jump(SnakeSegment& piece, const TeleportController& to) {
     engine::Transform& transform = piece.transform();
-    const auto angle = static_cast<float>(DirectionAngle(to.direction));
+    const auto angle = static_cast<float>(ExitDirection::Rotation(static_cast<int>(to.direction)));
     if (std::fabs(std::remainder(transform.rotationZ() - angle, 360.0f)) > kFacingTolerance)
         transform.SetRotationZ(angle);
     const engine::Vec3 exit = to.transform().position();

@@ -16,7 +16,8 @@ class SnakeSegment;
 // reaches the entrance, so the whole snake threads through one spacing apart.
 class TeleportController : public TimeControlBehavior, public TeleportEffect {
   public:
-    // The way a piece faces after arriving at this end.
+    // The way a piece faces after arriving at this end; numbered as the
+    // start and end points' directions.
     enum class TeleportDirection { Left = 0, Right = 1, Top = 2, Down = 3 };
 
     TeleportDirection direction = TeleportDirection::Top;
@@ -32,9 +33,6 @@ class TeleportController : public TimeControlBehavior, public TeleportEffect {
     void DisableEffect() override;
     // One passage fewer in progress (Common.teleportCount).
     void EndTeleport();
-
-    // The facing angle of a direction (degrees about the screen axis).
-    static int DirectionAngle(TeleportDirection direction);
 
     // Least game time between the tail's jump and the end of its passage.
     static constexpr float kEndTeleportSeconds = 0.5f;
