@@ -4,10 +4,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/DestroyParticle.h"
+#include "game/board/ElementMakeUp.h"
 #include "game/board/FlyingStarEffect.h"
 #include "game/board/GateCornerRemoteController.h"
 #include "game/board/StarEffect.h"
@@ -21,49 +21,39 @@ namespace {
 
 struct Burst {
     const std::string* kind;
-    float rate;
-    float lifetime;
-    float speed;
-    float size;
-    engine::Color color;
+    makeup::ParticleLook look;
 };
 
 // The look of each pooled effect: a short spray of particles in its colour.
 const std::vector<Burst>& Bursts() {
     static const std::vector<Burst> kBursts = {
-        {&Settings::TapEffectPool, 20, 0.3f, 0.4f, 0.04f, {1, 1, 1, 0.8f}},
-        {&Settings::FoodEffectPool, 40, 0.4f, 0.6f, 0.05f, {1, 0.8f, 0.2f, 1}},
-        {&Settings::ReverseFoodEffectPool, 40, 0.4f, 0.6f, 0.05f, {0.6f, 0.3f, 1, 1}},
-        {&Settings::SnakeHitWallPool, 30, 0.5f, 0.3f, 0.08f, {0.7f, 0.7f, 0.7f, 0.9f}},
-        {&Settings::SnakeHitWaterPool, 40, 0.5f, 0.5f, 0.05f, {0.3f, 0.6f, 1, 0.9f}},
-        {&Settings::SnakeHitMonsterPool, 40, 0.4f, 0.6f, 0.05f, {1, 0.2f, 0.2f, 1}},
-        {&Settings::StarParticleEffectPool, 40, 0.5f, 0.5f, 0.04f, {1, 0.9f, 0.3f, 1}},
-        {&Settings::StarFragmentParticleEffectPool, 30, 0.4f, 0.4f, 0.03f, {1, 0.9f, 0.5f, 1}},
-        {&Settings::ShieldParticleEffectPool, 30, 0.5f, 0.4f, 0.05f, {0.4f, 0.9f, 1, 1}},
-        {&Settings::Lv1BreakingRockEffectSmallPool, 30, 0.5f, 0.6f, 0.05f, {0.6f, 0.5f, 0.4f, 1}},
-        {&Settings::Lv1BreakingRockEffectBigPool, 50, 0.6f, 0.8f, 0.07f, {0.6f, 0.5f, 0.4f, 1}},
-        {&Settings::Lv2BreakingRockEffectSmallPool, 30, 0.5f, 0.6f, 0.05f, {0.7f, 0.5f, 0.3f, 1}},
-        {&Settings::Lv2BreakingRockEffectBigPool, 50, 0.6f, 0.8f, 0.07f, {0.7f, 0.5f, 0.3f, 1}},
-        {&Settings::SmokeGateEffectPool, 30, 0.6f, 0.3f, 0.08f, {0.8f, 0.8f, 0.8f, 0.8f}},
-        {&GateCornerRemoteController::RemoteEffectPool, 20, 0.3f, 0.3f, 0.05f, {0.6f, 1, 0.6f, 1}},
-        {&Settings::StarHighlightPool, 20, 0.6f, 0.2f, 0.06f, {1, 1, 0.6f, 1}},
-        {&Settings::StarFragmentHighlightPool, 20, 0.6f, 0.2f, 0.05f, {1, 1, 0.7f, 1}},
-        {&Settings::ReverseHighlightPool, 20, 0.6f, 0.2f, 0.06f, {0.7f, 0.5f, 1, 1}},
-        {&Settings::ShieldHighlightPool, 20, 0.6f, 0.2f, 0.06f, {0.5f, 0.9f, 1, 1}},
-        {&Settings::KillMonsterEffectPool, 50, 0.5f, 0.8f, 0.06f, {1, 0.4f, 0.2f, 1}},
+        {&Settings::TapEffectPool, {20, 0.3f, 0.4f, 0.04f, {1, 1, 1, 0.8f}}},
+        {&Settings::FoodEffectPool, {40, 0.4f, 0.6f, 0.05f, {1, 0.8f, 0.2f, 1}}},
+        {&Settings::ReverseFoodEffectPool, {40, 0.4f, 0.6f, 0.05f, {0.6f, 0.3f, 1, 1}}},
+        {&Settings::SnakeHitWallPool, {30, 0.5f, 0.3f, 0.08f, {0.7f, 0.7f, 0.7f, 0.9f}}},
+        {&Settings::SnakeHitWaterPool, {40, 0.5f, 0.5f, 0.05f, {0.3f, 0.6f, 1, 0.9f}}},
+        {&Settings::SnakeHitMonsterPool, {40, 0.4f, 0.6f, 0.05f, {1, 0.2f, 0.2f, 1}}},
+        {&Settings::StarParticleEffectPool, {40, 0.5f, 0.5f, 0.04f, {1, 0.9f, 0.3f, 1}}},
+        {&Settings::StarFragmentParticleEffectPool, {30, 0.4f, 0.4f, 0.03f, {1, 0.9f, 0.5f, 1}}},
+        {&Settings::ShieldParticleEffectPool, {30, 0.5f, 0.4f, 0.05f, {0.4f, 0.9f, 1, 1}}},
+        {&Settings::Lv1BreakingRockEffectSmallPool, {30, 0.5f, 0.6f, 0.05f, {0.6f, 0.5f, 0.4f, 1}}},
+        {&Settings::Lv1BreakingRockEffectBigPool, {50, 0.6f, 0.8f, 0.07f, {0.6f, 0.5f, 0.4f, 1}}},
+        {&Settings::Lv2BreakingRockEffectSmallPool, {30, 0.5f, 0.6f, 0.05f, {0.7f, 0.5f, 0.3f, 1}}},
+        {&Settings::Lv2BreakingRockEffectBigPool, {50, 0.6f, 0.8f, 0.07f, {0.7f, 0.5f, 0.3f, 1}}},
+        {&Settings::SmokeGateEffectPool, {30, 0.6f, 0.3f, 0.08f, {0.8f, 0.8f, 0.8f, 0.8f}}},
+        {&GateCornerRemoteController::RemoteEffectPool,
+         {20, 0.3f, 0.3f, 0.05f, {0.6f, 1, 0.6f, 1}}},
+        {&Settings::StarHighlightPool, {20, 0.6f, 0.2f, 0.06f, {1, 1, 0.6f, 1}}},
+        {&Settings::StarFragmentHighlightPool, {20, 0.6f, 0.2f, 0.05f, {1, 1, 0.7f, 1}}},
+        {&Settings::ReverseHighlightPool, {20, 0.6f, 0.2f, 0.06f, {0.7f, 0.5f, 1, 1}}},
+        {&Settings::ShieldHighlightPool, {20, 0.6f, 0.2f, 0.06f, {0.5f, 0.9f, 1, 1}}},
+        {&Settings::KillMonsterEffectPool, {50, 0.5f, 0.8f, 0.06f, {1, 0.4f, 0.2f, 1}}},
     };
     return kBursts;
 }
 
-engine::Prefab BurstEffect(const Burst& burst) {
-    return {*burst.kind, [burst](engine::GameObject& root) {
-                auto& particles = root.AddComponent<engine::ParticleSystem>();
-                particles.emissionRate = burst.rate;
-                particles.startLifetime = burst.lifetime;
-                particles.startSpeed = burst.speed;
-                particles.startSize = burst.size;
-                particles.startColor = burst.color;
-            }};
+engine::Prefab BurstEffect(const std::string& kind, const makeup::ParticleLook& look) {
+    return {kind, [look](engine::GameObject& root) { makeup::AddParticles(root, look); }};
 }
 
 // A flying copy: idle until its rise is done, then the "RotateStar" spin,
@@ -96,7 +86,7 @@ void BuildFlyingCopy(engine::GameObject& root, const std::string& sprite) {
 
 std::vector<engine::Prefab> LevelTemplates::PoolEffects() {
     std::vector<engine::Prefab> effects;
-    for (const Burst& burst : Bursts()) effects.push_back(BurstEffect(burst));
+    for (const Burst& burst : Bursts()) effects.push_back(BurstEffect(*burst.kind, burst.look));
     effects.push_back(SnakeTemplates::SnakeSegment());
     effects.push_back(DiedSnake());
     return effects;
@@ -104,8 +94,8 @@ std::vector<engine::Prefab> LevelTemplates::PoolEffects() {
 
 engine::Prefab LevelTemplates::PoolEffect(const std::string& kind) {
     for (const Burst& burst : Bursts())
-        if (*burst.kind == kind) return BurstEffect(burst);
-    return BurstEffect({&kind, 20, 0.4f, 0.4f, 0.05f, engine::Color::White()});
+        if (*burst.kind == kind) return BurstEffect(kind, burst.look);
+    return BurstEffect(kind, {20, 0.4f, 0.4f, 0.05f, engine::Color::White()});
 }
 
 engine::Prefab LevelTemplates::DiedSnake() {
@@ -133,11 +123,7 @@ engine::Prefab LevelTemplates::StarFragmentEffect() {
 
 engine::Prefab LevelTemplates::ResetEffect() {
     return {"ResetEffect", [](engine::GameObject& root) {
-                auto& particles = root.AddComponent<engine::ParticleSystem>();
-                particles.emissionRate = 40;
-                particles.startLifetime = 0.5f;
-                particles.startSpeed = 0.6f;
-                particles.startSize = 0.05f;
+                makeup::AddParticles(root, {40, 0.5f, 0.6f, 0.05f, engine::Color::White()});
                 root.AddComponent<DestroyParticle>().timeToDestoy = 1;
             }};
 }
