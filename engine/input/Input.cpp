@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,10 +9,6 @@
 
 namespace engine {
 namespace {
-
-bool IsFinite(Vec2 p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
 
 bool Rejected(Vec2 position, const char* what) {
     if (IsFinite(position)) return false;

@@ -1,14 +1,12 @@
 #include "engine/physics/BoxCollider2D.h"
 
-#include <cmath>
-
 #include "engine/physics/ShapeFrame.h"
 
 namespace engine {
 namespace {
 
 bool ValidSize(Vec2 size) {
-    return std::isfinite(size.x) && std::isfinite(size.y) && size.x >= 0 && size.y >= 0;
+    return IsFinite(size) && size.x >= 0 && size.y >= 0;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -15,10 +14,6 @@
 
 namespace engine {
 namespace {
-
-bool Finite(Vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
 
 // Writes the shape into a Box2D shape of its kind; used both to build a
 // fixture and to edit one in place, which keeps its contacts (no spurious
@@ -40,7 +35,7 @@ void Apply(const ColliderShape& shape, b2Shape& target) {
 }  // namespace
 
 Collider2D::Collider2D(Vec2 offset) {
-    if (Finite(offset)) offset_ = offset;
+    if (IsFinite(offset)) offset_ = offset;
 }
 
 Collider2D::~Collider2D() {
@@ -56,7 +51,7 @@ bool Collider2D::Accept(bool valid, const char* setting) const {
 }
 
 void Collider2D::SetOffset(Vec2 offset) {
-    if (!Accept(Finite(offset), "offset") || offset == offset_) return;
+    if (!Accept(IsFinite(offset), "offset") || offset == offset_) return;
     offset_ = offset;
     ShapeChanged();
 }

@@ -22,10 +22,6 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
     return type == RigidbodyType2D::Static ? b2_staticBody : b2_dynamicBody;
 }
 
-bool Finite(Vec3 p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 }  // namespace
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, Transform& transform, RigidbodyType2D type,
@@ -71,7 +67,7 @@ Vec2 PhysicsBody::velocity() const {
 }
 
 void PhysicsBody::SetVelocity(Vec2 velocity) {
-    if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) {
+    if (!IsFinite(velocity)) {
         Log::Error("Ignored a non-finite velocity for '" + transform_.gameObject().name() + "'");
         return;
     }
@@ -99,7 +95,7 @@ void PhysicsBody::PullFromTransform() {
         syncedVersion_ = version;
         const Vec3 p = transform_.position();
         const float degrees = transform_.rotationZ();
-        if (Finite(p) && std::isfinite(degrees)) {
+        if (IsFinite(p.xy()) && std::isfinite(degrees)) {
             position.Set(p.x, p.y);
             angle = degrees * kDegToRad;
         } else {

@@ -120,8 +120,7 @@ std::vector<TriggerEvent> PhysicsWorld::TakeTriggerEvents() {
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius) {
-    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) ||
-        radius < 0) {
+    if (!IsFinite(center) || !std::isfinite(radius) || radius < 0) {
         Log::Error("OverlapCircleAll needs a finite center and a radius of at least 0");
         return {};
     }
