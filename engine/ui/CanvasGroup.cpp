@@ -18,6 +18,16 @@ void ForEachGroup(const GameObject& object, Visit visit) {
     }
 }
 
+// False once a group on the way up has the switch off.
+bool AllowedByGroups(const GameObject& object, bool CanvasGroup::*setting) {
+    bool allowed = true;
+    ForEachGroup(object, [&allowed, setting](const CanvasGroup& group) {
+        allowed = group.*setting;
+        return allowed;
+    });
+    return allowed;
+}
+
 }  // namespace
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
@@ -30,21 +40,11 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object) {
 }
 
 bool CanvasGroup::IsInteractable(const GameObject& object) {
-    bool interactable = true;
-    ForEachGroup(object, [&interactable](const CanvasGroup& group) {
-        interactable = group.interactable;
-        return interactable;
-    });
-    return interactable;
+    return AllowedByGroups(object, &CanvasGroup::interactable);
 }
 
 bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
-    bool blocks = true;
-    ForEachGroup(object, [&blocks](const CanvasGroup& group) {
-        blocks = group.blocksRaycasts;
-        return blocks;
-    });
-    return blocks;
+    return AllowedByGroups(object, &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace engine
