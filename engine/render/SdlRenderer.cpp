@@ -20,6 +20,12 @@ Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
+// A texture keeps its modulation between draws, so every draw sets its own.
+void SetTint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer() : fontPath_(DefaultFontPath()) {}
@@ -29,9 +35,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::DestroyRenderer() {
-    ReleaseTextCache();
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-    fonts_.clear();
+    CloseFonts();
     if (ttfStarted_) TTF_Quit();
     ttfStarted_ = false;
     for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
@@ -95,9 +99,7 @@ void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
     if (!renderer_ || quad.texture < 0 || quad.texture >= static_cast<int>(textures_.size()))
         return;
     SDL_Texture* texture = textures_[quad.texture];
-    SDL_SetTextureColorMod(texture, Channel(quad.tint.r), Channel(quad.tint.g),
-                           Channel(quad.tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(quad.tint.a));
+    SetTint(texture, quad.tint);
     const SDL_Rect source{quad.source.x, quad.source.y, quad.source.w, quad.source.h};
     const SDL_FRect target{quad.center.x - quad.size.x / 2, quad.center.y - quad.size.y / 2,
                            quad.size.x, quad.size.y};
@@ -107,9 +109,7 @@ void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
 }
 
 void SdlRenderer::SetFontPath(std::string path) {
-    ReleaseTextCache();
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-    fonts_.clear();
+    CloseFonts();
     fontPath_ = std::move(path);
     fontFailureLogged_ = false;
 }
@@ -148,6 +148,12 @@ void SdlRenderer::ReleaseTextCache() {
     textCache_.clear();
 }
 
+void SdlRenderer::CloseFonts() {
+    ReleaseTextCache();
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+}
+
 void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,
                            TextAlign align) {
     const int size = static_cast<int>(std::lround(pixelHeight));
@@ -159,8 +165,7 @@ void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeig
     float left = position.x;
     if (align == TextAlign::Center) left -= w / 2.0f;
     if (align == TextAlign::Right) left -= static_cast<float>(w);
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    SetTint(texture, color);
     const SDL_FRect target{left, position.y, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
@@ -213,8 +218,7 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const MeshVertex> v
     if (texture >= 0 && texture < static_cast<int>(textures_.size())) {
         picture = textures_[texture];
         // Vertex colours tint; the sprite path may have left a modulation behind.
-        SDL_SetTextureColorMod(picture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(picture, 255);
+        SetTint(picture, Color::White());
     }
     std::vector<SDL_Vertex> corners;
     corners.reserve(vertices.size());

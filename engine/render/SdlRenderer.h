@@ -59,6 +59,8 @@ class SdlRenderer : public Renderer {
     TTF_Font* FontFor(int pixelHeight);
     SDL_Texture* TextTexture(std::string_view text, int pixelHeight);
     void ReleaseTextCache();
+    // The fonts and the lines drawn with them.
+    void CloseFonts();
     void SetDrawColor(Color color);
 
     SDL_Renderer* renderer_ = nullptr;
