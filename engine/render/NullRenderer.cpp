@@ -32,14 +32,15 @@ float NullRenderer::TextWidth(std::string_view text, float pixelHeight) {
 }
 
 void NullRenderer::FillRect(PixelRect rect, Color) {
-    calls_.push_back({CallKind::FillRect,
-                      {},
-                      {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
-                      {float(rect.w), float(rect.h)}});
+    RecordRect(CallKind::FillRect, rect);
 }
 
 void NullRenderer::OutlineRect(PixelRect rect, Color) {
-    calls_.push_back({CallKind::OutlineRect,
+    RecordRect(CallKind::OutlineRect, rect);
+}
+
+void NullRenderer::RecordRect(CallKind kind, PixelRect rect) {
+    calls_.push_back({kind,
                       {},
                       {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
                       {float(rect.w), float(rect.h)}});

@@ -52,6 +52,8 @@ class NullRenderer : public Renderer {
     int texturesCreated() const { return nextTexture_; }
 
   private:
+    void RecordRect(CallKind kind, PixelRect rect);
+
     int width_, height_;
     std::vector<Call> calls_;
     int framesEnded_ = 0;
