@@ -26,8 +26,7 @@ struct Layout {
     }
 };
 
-Layout RootLayout(const Engine& engine, const Canvas* canvas) {
-    const Vec2 screen = Canvas::ScreenSizeOf(engine);
+Layout RootLayout(Vec2 screen, const Canvas* canvas) {
     const float pixelsPerUnit =
         canvas
             ? Canvas::ScaleFactor(screen, canvas->referenceResolution, canvas->matchWidthOrHeight)
@@ -45,12 +44,11 @@ const GameObject* LayoutParent(const GameObject& object) {
     return nullptr;
 }
 
-Layout LayoutOf(const GameObject& object) {
-    if (const Canvas* canvas = object.GetComponent<Canvas>())
-        return RootLayout(object.engine(), canvas);
+Layout LayoutOf(const GameObject& object, Vec2 screen) {
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) return RootLayout(screen, canvas);
     const GameObject* parentObject = LayoutParent(object);
     const Layout parent =
-        parentObject ? LayoutOf(*parentObject) : RootLayout(object.engine(), nullptr);
+        parentObject ? LayoutOf(*parentObject, screen) : RootLayout(screen, nullptr);
     const RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt) return parent;
 
@@ -76,20 +74,24 @@ Layout LayoutOf(const GameObject& object) {
 
 }  // namespace
 
-UiRect RectTransform::ScreenRect() const {
-    const Layout layout = LayoutOf(gameObject());
+UiPlacement RectTransform::ScreenPlacement(Vec2 screen) const {
+    const Layout layout = LayoutOf(gameObject(), screen);
     const UiRect units = layout.Mapped();
     // A negative scale mirrors the corners; the rectangle stays ordered.
     const float left = std::min(units.min.x, units.max.x) * layout.pixelsPerUnit;
     const float right = std::max(units.min.x, units.max.x) * layout.pixelsPerUnit;
     const float bottom = std::min(units.min.y, units.max.y) * layout.pixelsPerUnit;
     const float top = std::max(units.min.y, units.max.y) * layout.pixelsPerUnit;
-    return {{left, layout.screenHeight - top}, {right, layout.screenHeight - bottom}};
+    return {{{left, layout.screenHeight - top}, {right, layout.screenHeight - bottom}},
+            layout.pixelsPerUnit * std::abs(layout.scale.y)};
+}
+
+UiRect RectTransform::ScreenRect() const {
+    return ScreenPlacement(Canvas::ScreenSizeOf(engine())).screenRect;
 }
 
 float RectTransform::ScreenScale() const {
-    const Layout layout = LayoutOf(gameObject());
-    return layout.pixelsPerUnit * std::abs(layout.scale.y);
+    return ScreenPlacement(Canvas::ScreenSizeOf(engine())).screenScale;
 }
 
 }  // namespace engine

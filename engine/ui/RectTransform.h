@@ -6,6 +6,12 @@
 
 namespace engine {
 
+// Where an element is laid out on screen, and at what scale.
+struct UiPlacement {
+    UiRect screenRect;  // screen pixels, origin top-left, y down
+    float screenScale = 1;
+};
+
 // The rectangle of a user interface element, relative to the rectangle of
 // its nearest ancestor with a RectTransform or a Canvas (objects between
 // without one are passed over). Values are in the canvas's reference units
@@ -35,6 +41,9 @@ class RectTransform : public Component {
     // Screen pixels per reference unit of this element, its and its
     // ancestors' vertical scale included (text heights follow it).
     float ScreenScale() const;
+    // Both of the above from one layout pass on a screen of the given size
+    // (Canvas::ScreenSizeOf), for callers that lay out many elements at once.
+    UiPlacement ScreenPlacement(Vec2 screen) const;
 };
 
 }  // namespace engine

@@ -32,22 +32,23 @@ int SortingOrderOf(const GameObject& root) {
     return canvas ? canvas->sortingOrder : 0;
 }
 
-void CollectFrom(GameObject& object, std::vector<UiGraphic>& out) {
+void CollectFrom(GameObject& object, Vec2 screen, std::vector<UiGraphic>& out) {
     if (!object.activeInHierarchy()) return;
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         Image* image = object.GetComponent<Image>();
         Text* text = object.GetComponent<Text>();
         if ((image && image->enabled) || (text && text->enabled)) {
-            const UiRect screen = rect->ScreenRect();
-            const float scale = rect->ScreenScale();
+            const UiPlacement placed = rect->ScreenPlacement(screen);
             const float alpha = CanvasGroup::EffectiveAlpha(object);
             if (image && image->enabled)
-                out.push_back({&object, image, nullptr, screen, scale, alpha});
+                out.push_back(
+                    {&object, image, nullptr, placed.screenRect, placed.screenScale, alpha});
             if (text && text->enabled)
-                out.push_back({&object, nullptr, text, screen, scale, alpha});
+                out.push_back(
+                    {&object, nullptr, text, placed.screenRect, placed.screenScale, alpha});
         }
     }
-    for (GameObject* child : object.children()) CollectFrom(*child, out);
+    for (GameObject* child : object.children()) CollectFrom(*child, screen, out);
 }
 
 }  // namespace
@@ -58,8 +59,10 @@ std::vector<UiGraphic> UiGraphics::Collect(const Scene& scene) {
     std::stable_sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) {
         return SortingOrderOf(*a) < SortingOrderOf(*b);
     });
+    // One camera lookup for the whole user interface.
+    const Vec2 screen = Canvas::ScreenSizeOf(scene.engine());
     std::vector<UiGraphic> graphics;
-    for (GameObject* root : roots) CollectFrom(*root, graphics);
+    for (GameObject* root : roots) CollectFrom(*root, screen, graphics);
     return graphics;
 }
 
