@@ -71,7 +71,6 @@ std::shared_ptr<const engine::AnimatorController> SpinController() {
 }
 
 void BuildFlyingCopy(engine::GameObject& root, const std::string& sprite) {
-    root.SetTag(Settings::StarEffectTag);
     auto& renderer = root.AddComponent<engine::SpriteRenderer>();
     renderer.sprite = sprite;
     renderer.sortingLayerName = "UI";
