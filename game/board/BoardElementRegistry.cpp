@@ -11,12 +11,6 @@ engine::GameObject* BuiltElements::Find(int tiledId) const {
     return found == objects_.end() ? nullptr : found->second;
 }
 
-const PropertySpec* ElementClass::FindProperty(std::string_view propertyName) const {
-    for (const PropertySpec& spec : properties)
-        if (spec.name == propertyName) return &spec;
-    return nullptr;
-}
-
 void BoardElementRegistry::Register(ElementClass elementClass) {
     for (ElementClass& existing : classes_)
         if (existing.name == elementClass.name) {

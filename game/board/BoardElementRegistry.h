@@ -73,8 +73,6 @@ struct ElementClass {
     Builder build;
     Linker link;
     BoardCheck checkBoard;
-
-    const PropertySpec* FindProperty(std::string_view propertyName) const;
 };
 
 // Class name -> make-up and property schema, plus aliases that keep boards

@@ -40,8 +40,9 @@ BoardSettings CheckSettings(const TiledMap& map, BoardProblems& problems) {
     settings.format = static_cast<int>(values.Int(BoardFile::kFormatProperty));
     settings.sections = static_cast<int>(values.Int(BoardFile::kSectionsProperty));
     settings.cameraSize = static_cast<float>(values.Float(BoardFile::kCameraSizeProperty));
-    if (map.FindProperty(BoardFile::kFormatProperty) && values.Has(BoardFile::kFormatProperty) &&
-        settings.format != BoardFile::kFormatVersion)
+    // A missing or refused version reads as the default, this game's own,
+    // and is reported by the property check.
+    if (settings.format != BoardFile::kFormatVersion)
         problems.Error(0, "format version " + std::to_string(settings.format) +
                               " is not supported (this game reads version " +
                               std::to_string(BoardFile::kFormatVersion) + ")");

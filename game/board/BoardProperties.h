@@ -63,7 +63,6 @@ class BoardValues {
     int Enum(const std::string& name) const { return static_cast<int>(Int(name)); }
     // The referenced object's id, 0 for none.
     int Object(const std::string& name) const { return static_cast<int>(Int(name)); }
-    bool Has(const std::string& name) const { return values_.count(name) != 0; }
 
   private:
     std::map<std::string, PropertySpec::Value> values_;

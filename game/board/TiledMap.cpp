@@ -362,12 +362,6 @@ const TiledObject* TiledMap::FindObject(int id) const {
     return nullptr;
 }
 
-const TiledProperty* TiledMap::FindProperty(std::string_view propertyName) const {
-    for (const TiledProperty& p : properties)
-        if (p.name == propertyName) return &p;
-    return nullptr;
-}
-
 TiledMapResult TiledMapReader::Parse(std::string_view text, const std::string& file) {
     Reader reader(file);
     json root;

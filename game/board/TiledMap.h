@@ -78,7 +78,6 @@ struct TiledMap {
     double pixelWidth() const { return static_cast<double>(width) * tileWidth; }
     double pixelHeight() const { return static_cast<double>(height) * tileHeight; }
     const TiledObject* FindObject(int id) const;
-    const TiledProperty* FindProperty(std::string_view propertyName) const;
 };
 
 struct TiledMapResult {
