@@ -200,25 +200,17 @@ void MySnake::HideSprintEffect() {
 }
 
 void MySnake::PlaySnakeEffect() {
-    if (auto* animator = gameObject().GetComponent<engine::Animator>())
-        animator->SetTrigger(Settings::SnakeEatTrigger);
-}
-
-void MySnake::AddEffect(const std::string& kind) {
-    ObjectPool* pool = ObjectPool::instance();
-    if (!pool) return;
-    if (engine::GameObject* effect = pool->GetObjectForType(kind, false, 3))
-        effect->transform().SetPosition(transform().position());
+    BoardElement::SetEatTrigger(gameObject());
 }
 
 void MySnake::AddSmoke() {
-    AddEffect(Settings::SnakeHitWallPool);
+    BoardElement::TakeEffect(Settings::SnakeHitWallPool, transform().position());
 }
 void MySnake::AddWater() {
-    AddEffect(Settings::SnakeHitWaterPool);
+    BoardElement::TakeEffect(Settings::SnakeHitWaterPool, transform().position());
 }
 void MySnake::AddHit() {
-    AddEffect(Settings::SnakeHitMonsterPool);
+    BoardElement::TakeEffect(Settings::SnakeHitMonsterPool, transform().position());
 }
 
 void MySnake::DestroyHelmet() {

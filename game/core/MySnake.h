@@ -68,7 +68,6 @@ class MySnake : public engine::Behaviour {
   private:
     void UpdateHelmet();
     void SenseFood();
-    void AddEffect(const std::string& kind);
     void SetSprintEmission(bool on);
 };
 
