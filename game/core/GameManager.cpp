@@ -63,10 +63,6 @@ const std::string kFreezeEffect = "FreezeEffect";
 const std::string kImmortalEffect = "ImmortalEffect";
 const std::string kSlowEffect = "SlowEffect";
 
-PopupManager* Popups() {
-    return PopupManager::Instance();
-}
-
 void SetTrigger(engine::GameObject* object, const std::string& trigger) {
     if (!object) return;
     if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
@@ -134,7 +130,7 @@ void GameManager::Start() {
     if (!snakeHead) snakeHead = scene().Find(Settings::SnakeHead);
     PlayOpeningTransition();
     GatherBoard();
-    if (auto* popups = Popups()) popups->ShowTapToPlay();
+    if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
     if (auto* sound = SoundManager::Instance())
         sound->PlayRandomMusic(
             {SoundID::MainGame1, SoundID::MainGame2, SoundID::MainGame3, SoundID::MainGame4});
@@ -271,7 +267,7 @@ void GameManager::ReduceLife() {
     lastTimeDie = Now();
     BoardElement::PlaySound(SoundID::SnakeDamage);
     BoardElement::PlaySound(SoundID::Punch);
-    if (auto* popups = Popups()) popups->ShowTapToReturn();
+    if (auto* popups = PopupManager::Instance()) popups->ShowTapToReturn();
     if (!common->isSurvivalSnake) {
         OnGameOver();
         BoardElement::PlaySound(SoundID::LoseGame);
@@ -281,7 +277,7 @@ void GameManager::ReduceLife() {
 void GameManager::OnGameOver() {
     if (Common* common = Common::ShareInstance()) common->isGameOver = true;
     engine::Log::Info("game over");
-    if (auto* popups = Popups()) {
+    if (auto* popups = PopupManager::Instance()) {
         popups->OpenPopupGameOver();
         popups->HideTapToReturn();
     }
@@ -297,7 +293,7 @@ void GameManager::OnMapCompleted() {
     common->isMapCompleted = true;
     CountLevelEndForAds();
     StopCornerAnim();
-    if (auto* popups = Popups()) popups->OpenPopupFinishLevel();
+    if (auto* popups = PopupManager::Instance()) popups->OpenPopupFinishLevel();
     common->score += common->life * Settings::LifeScore;
     if (auto* stats = StatsManager::Instance()) stats->IncreaseEnergy(1);
     if (auto* map = MapManager::Instance()) map->FinishLevel(common->score, common->star);
@@ -347,7 +343,7 @@ void GameManager::ResetGame() {
     // A snake lost while resting in a tussock would otherwise stand still
     // at the start point until a second tap.
     common->isInTussock = false;
-    if (auto* popups = Popups()) popups->ShowTapToPlay();
+    if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
     ResetStartAndEndPoints(*common);
     if (snakeGhost) {
         if (ObjectPool* pool = ObjectPool::instance()) pool->PoolObject(*snakeGhost);
@@ -359,7 +355,7 @@ void GameManager::ResetGame() {
     RestoreBoardPieces();
     ResetMovingPieces();
     ResetBoosterEffects(*common);
-    if (auto* popups = Popups()) popups->HideTapToReturn();
+    if (auto* popups = PopupManager::Instance()) popups->HideTapToReturn();
 }
 
 void GameManager::ResetStartAndEndPoints(const Common& common) {
