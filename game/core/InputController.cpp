@@ -39,9 +39,7 @@ void InputController::Turn(bool isRight) {
 }
 
 void InputController::TurnDirection(bool isRight) {
-    const float now = Now();
-    if (LimitsAllow(now)) {
-        lastClickTime = now;
+    if (TakeTurnSlot()) {
         Turn(isRight);
         return;
     }
@@ -75,13 +73,11 @@ bool InputController::IsPlaying() {
 void InputController::Update() {
     Common* common = Common::ShareInstance();
     if (!common) return;
-    if (isWaitToTurn && !common->isCantMove && LimitsAllow(Now())) {
-        lastClickTime = Now();
+    if (isWaitToTurn && !common->isCantMove && TakeTurnSlot()) {
         SnakeTurn();
         isWaitToTurn = false;
     }
-    if (isWaitTurnDirection && !common->isCantMove && LimitsAllow(Now())) {
-        lastClickTime = Now();
+    if (isWaitTurnDirection && !common->isCantMove && TakeTurnSlot()) {
         Turn(isTurnRightNext);
         isWaitTurnDirection = false;
     }
@@ -97,13 +93,10 @@ void InputController::HandleTaps() {
             continue;
         if (!IsPlaying() || isWaitTurnDirection) return;
         ShowTapEffect(touch.position);
-        const float now = Now();
-        if (LimitsAllow(now)) {
-            lastClickTime = now;
+        if (TakeTurnSlot())
             SnakeTurn();
-        } else {
+        else
             isWaitToTurn = true;
-        }
     }
 }
 
@@ -116,8 +109,13 @@ void InputController::ShowTapEffect(engine::Vec2 screen) {
         effect->transform().SetPosition(camera->ScreenToWorldPoint(screen));
 }
 
-bool InputController::LimitsAllow(float now) const {
-    return now - lastClickTime >= timePerClick && now - lastDoActionTime >= timePerAction;
+bool InputController::TakeTurnSlot() {
+    const float now = Now();
+    const bool allowed =
+        now - lastClickTime >= timePerClick && now - lastDoActionTime >= timePerAction;
+    if (!allowed) return false;
+    lastClickTime = now;
+    return true;
 }
 
 float InputController::Now() const {

@@ -38,7 +38,9 @@ class InputController : public engine::Behaviour {
     void Update() override;
 
   private:
-    bool LimitsAllow(float now) const;
+    // True, and the turn's time taken as the last click, when the limits
+    // allow a turn now.
+    bool TakeTurnSlot();
     float Now() const;
     void Turn(bool isRight);
     void HandleTaps();
