@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupFinishLevelController.h"
@@ -15,7 +13,6 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupPlayLevelController.h"
 #include "game/screens/StarDisplay.h"
-#include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
 namespace {
@@ -26,30 +23,9 @@ const std::string kFolder = "UI/LevelPopup/";
 constexpr float kStarSize = 190;
 constexpr engine::Vec2 kButtonSize{340, 150};
 constexpr engine::Vec2 kIconSize{130, 130};
-// Placing shrinks an instantiated popup's root to its panel's rectangle;
-// the dimming still covers the screen at any aspect.
-constexpr engine::Vec2 kWholeScreen{2160, 3840};
-
-void DimWholeScreen(engine::GameObject& root) {
-    auto* bg = SceneObjectHelper::GetComponentInChildren<engine::RectTransform>(root, "BG");
-    if (!bg) return;
-    bg->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    bg->sizeDelta = kWholeScreen;
-}
-
-// Runs the controller's action on a click while the controller is alive.
-template <class Controller>
-void Wire(engine::Button& button, Controller& controller, void (Controller::*action)()) {
-    engine::Ref<Controller> target(&controller);
-    button.AddListener([target, action] {
-        if (target) (target.Get()->*action)();
-    });
-}
-
 void BuildPlayLevel(engine::GameObject& root) {
     constexpr engine::Vec2 panelSize{860, 1000};
     engine::GameObject& panel = PopupLayout::Frame(root, panelSize, "Level");
-    DimWholeScreen(root);
     auto& controller = root.AddComponent<PopupPlayLevelController>();
     controller._levelText = PopupLayout::TitleLabel(root);
     controller.starUIs = &StarDisplay::Build(panel, kStarSize, 260);
@@ -57,16 +33,15 @@ void BuildPlayLevel(engine::GameObject& root) {
                        "Best score");
     controller.scoreValue = &PopupLayout::Label(panel, "ScoreValue", {0, -40}, {700, 110},
                                                 PopupLayout::kTitleFontSize, "0");
-    Wire(PopupLayout::TextButton(panel, "PlayButton", "Play", {0, -300}, {420, 160}), controller,
-         &PopupPlayLevelController::PlayBtn);
-    Wire(PopupLayout::CloseButton(panel, panelSize), controller,
-         &PopupPlayLevelController::CloseBtn);
+    PopupLayout::Wire(PopupLayout::TextButton(panel, "PlayButton", "Play", {0, -300}, {420, 160}),
+                      controller, &PopupPlayLevelController::PlayBtn);
+    PopupLayout::Wire(PopupLayout::CloseButton(panel, panelSize), controller,
+                      &PopupPlayLevelController::CloseBtn);
 }
 
 void BuildFinishLevel(engine::GameObject& root) {
     constexpr engine::Vec2 panelSize{860, 1300};
     engine::GameObject& panel = PopupLayout::Frame(root, panelSize, "Level Complete");
-    DimWholeScreen(root);
     auto& controller = root.AddComponent<PopupFinishLevelController>();
     controller.starUIs = &StarDisplay::Build(panel, kStarSize, 410);
     PopupLayout::Label(panel, "ScoreCaption", {0, 240}, {700, 80}, PopupLayout::kBodyFontSize,
@@ -91,17 +66,16 @@ void BuildFinishLevel(engine::GameObject& root) {
         PopupLayout::TextButton(panel, "ReplayButton", "Replay", {-200, -440}, kButtonSize);
     engine::Button& next =
         PopupLayout::TextButton(panel, "NextButton", "Next", {200, -440}, kButtonSize);
-    Wire(replay, controller, &PopupFinishLevelController::PlayAgainBtn);
-    Wire(next, controller, &PopupFinishLevelController::NextLevelBtn);
+    PopupLayout::Wire(replay, controller, &PopupFinishLevelController::PlayAgainBtn);
+    PopupLayout::Wire(next, controller, &PopupFinishLevelController::NextLevelBtn);
     controller.replay = &replay.gameObject();
     controller.next = &next.gameObject();
     replay.gameObject().SetActive(false);
     next.gameObject().SetActive(false);
 
-    engine::Image& share =
-        PopupLayout::Picture(panel, "ShareButton", kFolder + "Share", {0, -280}, kIconSize);
-    Wire(share.gameObject().AddComponent<engine::Button>(), controller,
-         &PopupFinishLevelController::ShareFB);
+    PopupLayout::Wire(
+        PopupLayout::PictureButton(panel, "ShareButton", kFolder + "Share", {0, -280}, kIconSize),
+        controller, &PopupFinishLevelController::ShareFB);
 }
 
 void BuildGameOver(engine::GameObject& root) {
@@ -114,10 +88,11 @@ void BuildGameOver(engine::GameObject& root) {
     // The longest line takes two rows inside the panel's frame.
     line.wrap = true;
     controller.gameOverText = &line;
-    Wire(PopupLayout::TextButton(panel, "ReplayButton", "Replay", {-200, -200}, kButtonSize),
-         controller, &PopupGameOverController::PlayAgainBtn);
-    Wire(PopupLayout::TextButton(panel, "MapButton", "Map", {200, -200}, kButtonSize), controller,
-         &PopupGameOverController::ReturnMapBtn);
+    PopupLayout::Wire(
+        PopupLayout::TextButton(panel, "ReplayButton", "Replay", {-200, -200}, kButtonSize),
+        controller, &PopupGameOverController::PlayAgainBtn);
+    PopupLayout::Wire(PopupLayout::TextButton(panel, "MapButton", "Map", {200, -200}, kButtonSize),
+                      controller, &PopupGameOverController::ReturnMapBtn);
 }
 
 }  // namespace

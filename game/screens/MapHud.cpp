@@ -1,6 +1,5 @@
 #include "game/screens/MapHud.h"
 
-#include <functional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -46,12 +45,8 @@ using Control = void (MapSelectionController::*)();
 engine::Button& ControlButton(engine::GameObject& parent, const std::string& name,
                               const std::string& sprite, engine::Vec2 at, engine::Vec2 size,
                               MapSelectionController& controller, Control control) {
-    engine::Image& picture = PopupLayout::Picture(parent, name, sprite, at, size);
-    auto& button = picture.gameObject().AddComponent<engine::Button>();
-    button.AddListener([owner = engine::Ref<MapSelectionController>(controller), control] {
-        if (owner) std::invoke(control, *owner);
-    });
-    return button;
+    return PopupLayout::Wire(PopupLayout::PictureButton(parent, name, sprite, at, size), controller,
+                             control);
 }
 
 MapHud::Built BuildViewport(engine::Scene& scene, engine::GameObject& canvas,

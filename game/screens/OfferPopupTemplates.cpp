@@ -49,15 +49,6 @@ engine::Button& IconButton(engine::GameObject& panel, const std::string& name,
     return button;
 }
 
-// Button actions reach the controller through a reference, so a press that
-// outlives it does nothing.
-template <class Controller, class Method>
-void Wire(engine::Button& button, Controller& controller, Method method) {
-    button.AddListener([popup = engine::Ref<Controller>(&controller), method] {
-        if (popup) (popup.Get()->*method)();
-    });
-}
-
 }  // namespace
 
 engine::Prefab OfferPopupTemplates::SuggestEnergy() {
@@ -69,14 +60,17 @@ engine::Prefab OfferPopupTemplates::SuggestEnergy() {
                 popup.title = PopupLayout::TitleLabel(root);
                 popup.suggestEnergyText = &message;
                 using C = PopupSuggestEnergyController;
-                Wire(
+                PopupLayout::Wire(
                     PopupLayout::TextButton(panel, "RefillButton", "Refill", {0, -70}, kWideButton),
                     popup, &C::BuyBtn);
-                Wire(IconButton(panel, "WatchVideoButton", "Watch Video", kVideoSprite, -240),
-                     popup, &C::WatchVideo);
-                Wire(IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -410),
-                     popup, &C::AskFriendBtn);
-                Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup, &C::ClosePopup);
+                PopupLayout::Wire(
+                    IconButton(panel, "WatchVideoButton", "Watch Video", kVideoSprite, -240), popup,
+                    &C::WatchVideo);
+                PopupLayout::Wire(
+                    IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -410),
+                    popup, &C::AskFriendBtn);
+                PopupLayout::Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup,
+                                  &C::ClosePopup);
             }};
 }
 
@@ -89,11 +83,14 @@ engine::Prefab OfferPopupTemplates::SuggestScoin() {
                 popup.title = PopupLayout::TitleLabel(root);
                 popup.messageText = &message;
                 using C = PopupSuggestScoin;
-                Wire(IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -170), popup,
-                     &C::FreeScoin);
-                Wire(IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -350),
-                     popup, &C::AskFriendBtn);
-                Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup, &C::ClosePopup);
+                PopupLayout::Wire(
+                    IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -170), popup,
+                    &C::FreeScoin);
+                PopupLayout::Wire(
+                    IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -350),
+                    popup, &C::AskFriendBtn);
+                PopupLayout::Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup,
+                                  &C::ClosePopup);
             }};
 }
 
@@ -104,27 +101,28 @@ engine::Prefab OfferPopupTemplates::Notification() {
                 auto& popup = root.AddComponent<PopupNotification>();
                 popup.title = PopupLayout::TitleLabel(root);
                 popup.messageText = &message;
-                Wire(PopupLayout::TextButton(panel, "OkButton", "OK", {0, -250}, kPairButton),
-                     popup, &PopupNotification::Cancel);
+                PopupLayout::Wire(
+                    PopupLayout::TextButton(panel, "OkButton", "OK", {0, -250}, kPairButton), popup,
+                    &PopupNotification::Cancel);
             }};
 }
 
 engine::Prefab OfferPopupTemplates::NotificationConfirm() {
-    return {
-        Settings::PopupNotificationConfirm, [](engine::GameObject& root) {
-            engine::GameObject& panel = Frame(root, kNoticePanel);
-            engine::Text& message = Message(panel, {0, 100}, kNoticeMessage);
-            auto& popup = root.AddComponent<PopupNotificationConfirm>();
-            popup.title = PopupLayout::TitleLabel(root);
-            popup.messageText = &message;
-            using C = PopupNotificationConfirm;
-            const float pairX = kPairButton.x / 2 + 20;
-            Wire(
-                PopupLayout::TextButton(panel, "ConfirmButton", "Yes", {-pairX, -250}, kPairButton),
-                popup, &C::Confirm);
-            Wire(PopupLayout::TextButton(panel, "CancelButton", "No", {pairX, -250}, kPairButton),
-                 popup, &C::Cancel);
-        }};
+    return {Settings::PopupNotificationConfirm, [](engine::GameObject& root) {
+                engine::GameObject& panel = Frame(root, kNoticePanel);
+                engine::Text& message = Message(panel, {0, 100}, kNoticeMessage);
+                auto& popup = root.AddComponent<PopupNotificationConfirm>();
+                popup.title = PopupLayout::TitleLabel(root);
+                popup.messageText = &message;
+                using C = PopupNotificationConfirm;
+                const float pairX = kPairButton.x / 2 + 20;
+                PopupLayout::Wire(PopupLayout::TextButton(panel, "ConfirmButton", "Yes",
+                                                          {-pairX, -250}, kPairButton),
+                                  popup, &C::Confirm);
+                PopupLayout::Wire(PopupLayout::TextButton(panel, "CancelButton", "No",
+                                                          {pairX, -250}, kPairButton),
+                                  popup, &C::Cancel);
+            }};
 }
 
 }  // namespace taptail

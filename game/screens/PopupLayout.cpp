@@ -15,22 +15,19 @@ constexpr engine::Color kDimColor{0, 0, 0, 0.7f};
 constexpr engine::Color kInkColor{0.23f, 0.16f, 0.36f, 1};
 // Wide enough for the longest titles ("Insufficient Scoin", "Level Complete").
 constexpr engine::Vec2 kTitleSize{780, 150};
+// Twice the reference screen, centred: enough for any aspect and placement.
+constexpr engine::Vec2 kDimSize{2160, 3840};
 constexpr float kCloseSize = 120;
-
-void Stretch(engine::RectTransform& rect) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.sizeDelta = {0, 0};
-}
 
 }  // namespace
 
 engine::GameObject& PopupLayout::Frame(engine::GameObject& root, engine::Vec2 panelSize,
                                        const std::string& title) {
-    Stretch(SceneObjectHelper::GetOrAddComponent<engine::RectTransform>(root));
+    auto& whole = SceneObjectHelper::GetOrAddComponent<engine::RectTransform>(root);
+    whole.SetAnchors({0, 0}, {1, 1});
+    whole.sizeDelta = {0, 0};
 
-    engine::GameObject& bg = root.scene().CreateObject("BG", &root);
-    Stretch(bg.AddComponent<engine::RectTransform>());
-    auto& dim = bg.AddComponent<engine::Image>();
+    auto& dim = Element(root, "BG", {0, 0}, kDimSize).AddComponent<engine::Image>();
     dim.sprite = kDimSprite;
     dim.color = kDimColor;
 
@@ -76,22 +73,28 @@ engine::Image& PopupLayout::Picture(engine::GameObject& parent, const std::strin
     return image;
 }
 
+engine::Button& PopupLayout::PictureButton(engine::GameObject& parent, const std::string& name,
+                                           const std::string& sprite, engine::Vec2 position,
+                                           engine::Vec2 size) {
+    return Picture(parent, name, sprite, position, size)
+        .gameObject()
+        .AddComponent<engine::Button>();
+}
+
 engine::Button& PopupLayout::TextButton(engine::GameObject& parent, const std::string& name,
                                         const std::string& caption, engine::Vec2 position,
                                         engine::Vec2 size) {
-    engine::Image& picture = Picture(parent, name, kButtonSprite, position, size);
-    Label(picture.gameObject(), "Caption", {0, 4}, size, kButtonFontSize, caption).color =
+    engine::Button& button = PictureButton(parent, name, kButtonSprite, position, size);
+    Label(button.gameObject(), "Caption", {0, 4}, size, kButtonFontSize, caption).color =
         engine::Color::White();
-    return picture.gameObject().AddComponent<engine::Button>();
+    return button;
 }
 
 engine::Button& PopupLayout::CloseButton(engine::GameObject& panel, engine::Vec2 panelSize) {
     // Just under the title ribbon, which spans the panel's top edge.
     const engine::Vec2 corner{panelSize.x / 2 - kCloseSize / 3,
                               panelSize.y / 2 - kTitleSize.y / 2 - kCloseSize / 2};
-    engine::Image& picture =
-        Picture(panel, "CloseButton", kCloseSprite, corner, {kCloseSize, kCloseSize});
-    return picture.gameObject().AddComponent<engine::Button>();
+    return PictureButton(panel, "CloseButton", kCloseSprite, corner, {kCloseSize, kCloseSize});
 }
 
 }  // namespace taptail

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
 class Text;
@@ -16,7 +17,8 @@ namespace taptail {
 // The shared look of the popups, built in code: a popup's root covers the
 // screen and holds "BG" (the dimming image), "Popup" (the panel) and "Title"
 // (a ribbon with the title label over the panel's top edge), the three
-// parts PopupAnim moves. Positions are canvas reference units from the
+// parts PopupAnim moves. The dimming covers the screen whatever rectangle
+// the popup is placed in. Positions are canvas reference units from the
 // parent's centre, y up.
 class PopupLayout {
   public:
@@ -51,12 +53,26 @@ class PopupLayout {
     static engine::Image& Picture(engine::GameObject& parent, const std::string& name,
                                   const std::string& sprite, engine::Vec2 position,
                                   engine::Vec2 size);
+    // A picture that takes clicks.
+    static engine::Button& PictureButton(engine::GameObject& parent, const std::string& name,
+                                         const std::string& sprite, engine::Vec2 position,
+                                         engine::Vec2 size);
     // A button with the button picture and a centred white caption.
     static engine::Button& TextButton(engine::GameObject& parent, const std::string& name,
                                       const std::string& caption, engine::Vec2 position,
                                       engine::Vec2 size);
     // A round close button at the panel's top-right corner, under the title.
     static engine::Button& CloseButton(engine::GameObject& panel, engine::Vec2 panelSize);
+
+    // Runs the controller's action on a click; a click that outlives the
+    // controller does nothing.
+    template <class Controller, class Action>
+    static engine::Button& Wire(engine::Button& button, Controller& controller, Action action) {
+        button.AddListener([target = engine::Ref<Controller>(&controller), action] {
+            if (target) (target.Get()->*action)();
+        });
+        return button;
+    }
 };
 
 }  // namespace taptail
