@@ -10,12 +10,12 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/SdlOffscreenRenderer.h"
 #include "engine/render/SpriteAtlas.h"
-#include "game/app/Screenshot.h"
 #include "game/app/SkinSprites.h"
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
 #include "game/progress/DataDirectory.h"
 #include "game/progress/MapManager.h"
+#include "game/util/GameSprites.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class RunningBoard {
 const engine::SpriteAtlas& ShippedAtlas() {
     static const auto atlas = [] {
         auto loaded = std::make_unique<engine::SpriteAtlas>();
-        loaded->LoadDirectory(taptail::Screenshot::DefaultSpriteDirectory(), kPixelsPerUnit);
+        loaded->LoadDirectory(taptail::GameSprites::Directory(), kPixelsPerUnit);
         return loaded;
     }();
     return *atlas;
@@ -87,7 +87,7 @@ int BusiestBoard() {
 
 struct SoftwareFrame {
     SoftwareFrame() : renderer(kWidth, kHeight) {
-        atlas.LoadDirectory(taptail::Screenshot::DefaultSpriteDirectory(), kPixelsPerUnit);
+        atlas.LoadDirectory(taptail::GameSprites::Directory(), kPixelsPerUnit);
         drawer = std::make_unique<engine::SceneDrawer>(renderer, atlas);
         drawer->SetSpriteResolver(taptail::SkinSpriteName);
     }

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/app/GameDrawer.h"
 #include "game/app/Letterbox.h"
-#include "game/app/Screenshot.h"
+#include "game/util/GameSprites.h"
 
 namespace taptail {
 namespace {
@@ -91,7 +91,7 @@ float GameWindow::DisplayScale(engine::Vec2 screen) const {
 void GameWindow::Prepare(engine::Engine& engine) {
     drawer_ = std::make_unique<GameDrawer>(engine, *renderer_,
                                            DisplayScale(engine::Canvas::ScreenSizeOf(engine)),
-                                           Screenshot::DefaultSpriteDirectory());
+                                           GameSprites::Directory());
 }
 
 void GameWindow::Draw(engine::Engine& engine) {

@@ -15,10 +15,6 @@ Screenshot::Screenshot(int width, int height, std::string spriteDirectory)
 
 Screenshot::~Screenshot() = default;
 
-std::string Screenshot::DefaultSpriteDirectory() {
-    return std::string(TAPTAIL_ASSETS_DIR) + "/sprites";
-}
-
 void Screenshot::Prepare(engine::Engine& engine) {
     renderer_ = std::make_unique<engine::SdlOffscreenRenderer>(width_, height_);
     // Pictures are rasterised at the scale the screen is drawn at in the output.

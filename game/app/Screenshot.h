@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "game/util/GameSprites.h"
+
 namespace engine {
 class Engine;
 class SdlOffscreenRenderer;
@@ -17,14 +19,12 @@ class GameDrawer;
 // for the scale of the first frame, so keep one for a series of pictures.
 class Screenshot {
   public:
-    Screenshot(int width, int height, std::string spriteDirectory = DefaultSpriteDirectory());
+    Screenshot(int width, int height, std::string spriteDirectory = GameSprites::Directory());
     ~Screenshot();
 
     // Draws the engine's current frame and saves it; false (and a log line)
     // when it cannot.
     bool Write(engine::Engine& engine, const std::string& path);
-
-    static std::string DefaultSpriteDirectory();
 
   private:
     void Prepare(engine::Engine& engine);
