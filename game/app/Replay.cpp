@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "game/ads/FaceBookAds.h"
 #include "game/app/GameScenes.h"
 #include "game/app/RunJournal.h"
 #include "game/app/Screenshot.h"
@@ -116,6 +117,7 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         player.OnSceneLoaded(name, engine.time().time);
     });
     GameScenes::Start(engine, *start);
+    if (options.noAds) FaceBookAds::Instance()->allowInterstitials = false;
 
     const double frame = 1.0 / options.fps;
     std::optional<double> endAt;
@@ -129,6 +131,10 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         if (!player.BeforeFrame(engine, journal, error)) return std::nullopt;
         engine.Tick(frame);
         journal.Observe(engine);
+        if (engine.quitRequested()) {
+            journal.Note(engine.time().time, "quit", {});
+            break;
+        }
         while (nextPicture < pictureTimes.size() &&
                engine.time().time >= pictureTimes[nextPicture] - 1e-9) {
             const auto path = ScreenshotPath(options, pictureTimes[nextPicture]);
