@@ -22,6 +22,7 @@
 #include "game/util/NonCanvasButton.h"
 #include "game/util/SceneObjectHelper.h"
 #include "tests/game/screens/PopupTestScene.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace taptail {
 namespace {
@@ -223,6 +224,7 @@ TEST_F(MapSelectionTest, AChapterIsSoldOnlyForTheFullPriceAndAfterConfirming) {
     EXPECT_EQ(confirm->messageText->text(), "Unlock this Chapter for 1000 Coins?");
     EXPECT_EQ(UserData::Instance().HightestLevel(), 3);
 
+    testing::AnalyticsRecorder& analytics = testing::AnalyticsRecorder::Install();
     confirm->Confirm();
     EXPECT_EQ(UserData::Instance().Scoin(), 0);
     EXPECT_EQ(UserData::Instance().HightestLevel(), 25);
@@ -230,7 +232,7 @@ TEST_F(MapSelectionTest, AChapterIsSoldOnlyForTheFullPriceAndAfterConfirming) {
     EXPECT_EQ(InteractableLevels(), static_cast<int>(controller_->_mapsBtnList.size()));
     EXPECT_FALSE(controller_->unlockChapter2->activeSelf());
     EXPECT_TRUE(controller_->unlockChapter3->activeSelf());
-    EXPECT_EQ(Analytics::Instance()->eventReports().back(),
+    EXPECT_EQ(analytics.events.back(),
               (Analytics::EventReport{Analytics::Purchase, Analytics::PurchaseTypeChapter,
                                       "Chapter 02", 1000}));
 }
