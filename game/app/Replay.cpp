@@ -129,6 +129,10 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         if (!player.BeforeFrame(engine, journal, error)) return std::nullopt;
         engine.Tick(frame);
         journal.Observe(engine);
+        if (engine.quitRequested()) {
+            journal.Note(engine.time().time, "quit", {});
+            break;
+        }
         while (nextPicture < pictureTimes.size() &&
                engine.time().time >= pictureTimes[nextPicture] - 1e-9) {
             const auto path = ScreenshotPath(options, pictureTimes[nextPicture]);

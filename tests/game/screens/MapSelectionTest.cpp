@@ -270,5 +270,26 @@ TEST_F(MapSelectionTest, ATapOnAnOpenLevelOpensItsPopupAndADragScrollsInstead) {
     EXPECT_EQ(manager_->GetCurrentLevel(), 2);
 }
 
+TEST_F(MapSelectionTest, TheBackKeyAsksToGoBackToTheStartScreen) {
+    std::vector<std::string> loads;
+    engine_.RegisterScene(Settings::PlayScene, [](engine::Engine&) {});
+    engine_.OnSceneLoaded([&](const std::string& name) { loads.push_back(name); });
+    ShowMap();
+    engine_.input().InjectKey(engine::Key::Escape, true);
+    RunSeconds(0.3);
+    EXPECT_FALSE(manager_->isShown(Settings::PopupNotificationConfirm)) << "asks on the release";
+    engine_.input().InjectKey(engine::Key::Escape, false);
+    RunSeconds(testing::kFrame);
+    auto* confirm = manager_->popupObject(Settings::PopupNotificationConfirm)
+                        ->GetComponent<PopupNotificationConfirm>();
+    ASSERT_TRUE(manager_->isShown(Settings::PopupNotificationConfirm));
+    EXPECT_EQ(confirm->title->text(), StringConstrain::BackToStartTitle);
+    EXPECT_EQ(confirm->messageText->text(), StringConstrain::BackToStartMsg);
+    RunSeconds(1);
+    confirm->Confirm();
+    RunSeconds(2);
+    EXPECT_EQ(loads, std::vector<std::string>{Settings::PlayScene});
+}
+
 }  // namespace
 }  // namespace taptail
