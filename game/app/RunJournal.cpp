@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/HouseAds.h"
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
 #include "game/core/Common.h"
@@ -85,9 +86,19 @@ void RunJournal::ObservePopups(double now) {
     }
 }
 
+void RunJournal::ObserveAds(double now) {
+    if (!HouseAds::IsActive()) return;
+    const std::vector<HouseAds::ShownAd>& shown = HouseAds::Instance()->shownAds();
+    for (; adsSeen_ < shown.size(); ++adsSeen_)
+        Note(now, "ad",
+             {{"format", HouseAds::NameOf(shown[adsSeen_].format)},
+              {"feature", shown[adsSeen_].feature}});
+}
+
 void RunJournal::Observe(engine::Engine& engine) {
     const double now = engine.time().time;
     ObservePopups(now);
+    ObserveAds(now);
     for (Watched& item : items_) {
         const bool there = IsThere(item);
         if (item.wasThere && !there) Note(now, item.what);

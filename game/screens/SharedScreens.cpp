@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/FaceBookAds.h"
+#include "game/ads/VexilAds.h"
 #include "game/core/Settings.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/LevelPopupTemplates.h"
@@ -76,6 +78,9 @@ void SharedScreens::Ensure(engine::Engine& engine) {
         fade.AddComponent<FadePanel>();
         fade.DontDestroyOnLoad();
     }
+    // From the start, so an ad is loaded by the time the first one is asked for.
+    FaceBookAds::Instance();
+    VexilAds::Instance();
     if (!scene.FindObjectOfType<engine::EventSystem>()) {
         engine::GameObject& events = scene.CreateObject("EventSystem");
         events.AddComponent<engine::EventSystem>();
