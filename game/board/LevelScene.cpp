@@ -58,7 +58,9 @@ GameManager& AddLevelFlow(engine::Scene& scene) {
     return manager;
 }
 
-void AddPool(engine::Scene& scene) {
+}  // namespace
+
+void LevelScene::AddPool(engine::Scene& scene) {
     auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
     pool.templates = LevelTemplates::PoolEffects();
     for (const engine::Prefab& effect : pool.templates)
@@ -66,6 +68,8 @@ void AddPool(engine::Scene& scene) {
                                           ? kSnakeSegmentsBuffered
                                           : pool.defaultBufferAmount);
 }
+
+namespace {
 
 void AddSlot(engine::Scene& scene, engine::GameObject& hud, const std::string& name,
              const std::string& tag, const std::string& sprite, engine::Vec2 position, bool shown) {

@@ -8,6 +8,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Scene;
 }  // namespace engine
 
 namespace taptail {
@@ -43,6 +44,9 @@ class LevelScene {
     // the scene loads, so an edited board plays without a restart. Returns
     // how many were registered.
     static int RegisterShipped(engine::Engine& engine);
+
+    // The object pool with every effect kind the snake and the elements take.
+    static void AddPool(engine::Scene& scene);
 
     // The container of the board's elements.
     static inline const std::string kBoardObject = "Board";

@@ -133,6 +133,10 @@ void GameManager::Start() {
     PlayOpeningTransition();
     GatherBoard();
     if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
+    PlayLevelMusic();
+}
+
+void GameManager::PlayLevelMusic() {
     if (auto* sound = SoundManager::Instance())
         sound->PlayRandomMusic(
             {SoundID::MainGame1, SoundID::MainGame2, SoundID::MainGame3, SoundID::MainGame4});
@@ -171,6 +175,7 @@ void GameManager::CreateSnake() {
         skin->spriteSheetName =
             ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex());
     if (auto* snake = head->GetComponent<MySnake>()) snake->InitSprintEffect();
+    if (!snakeHead) snakeHead = head;
 }
 
 void GameManager::PlayOpeningTransition() {
@@ -249,10 +254,7 @@ void GameManager::OpenEndPoint() {
 void GameManager::ReduceLife() {
     Common* common = Common::ShareInstance();
     if (!common || common->isCantMove) return;
-    if (engine::Camera* camera = engine().mainCamera())
-        engine().tweens().ShakePosition(camera->gameObject(), kShakeSeconds,
-                                        {kShakeStrength, kShakeStrength, kShakeStrength},
-                                        kShakeVibrato, kShakeRandomness);
+    ShakeCamera();
     common->isCantMove = true;
     common->teleportCount = 0;
     UserData& record = UserData::Instance();
@@ -277,6 +279,13 @@ void GameManager::ReduceLife() {
         OnGameOver();
         BoardElement::PlaySound(SoundID::LoseGame);
     }
+}
+
+void GameManager::ShakeCamera() {
+    if (engine::Camera* camera = engine().mainCamera())
+        engine().tweens().ShakePosition(camera->gameObject(), kShakeSeconds,
+                                        {kShakeStrength, kShakeStrength, kShakeStrength},
+                                        kShakeVibrato, kShakeRandomness);
 }
 
 void GameManager::OnGameOver() {

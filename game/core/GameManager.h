@@ -54,17 +54,18 @@ class GameManager : public engine::Behaviour {
     ObjectList starEffectList;
 
     GameManager();
+    ~GameManager() override = default;
 
     // The level's manager, or null outside a level.
     static GameManager* Instance() { return instance_.Get(); }
 
     // A life is lost: the run stops (once per stop) and, without survival,
     // the level is over.
-    void ReduceLife();
-    void OnGameOver();
+    virtual void ReduceLife();
+    virtual void OnGameOver();
     void OnMapCompleted();
     // Puts the whole board back after a lost life (survival play).
-    void ResetGame();
+    virtual void ResetGame();
     // Three fragments fly from their HUD slots into the next star slot.
     void CompileStarFragment();
     // Toggles the snake's clock between normal and double speed.
@@ -75,19 +76,24 @@ class GameManager : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
+    // Makes the snake from snakeHolder (unless the board brings one) in the
+    // selected skin, and remembers its head.
+    void CreateSnake();
+    void StopCornerAnim();
+    void ShakeCamera();
+    void PlayLevelMusic();
+    float Now() const;
+
   private:
     void FindStartAndEndPoints();
-    void CreateSnake();
     void PlayOpeningTransition();
     void GatherBoard();
     void OpenEndPoint();
-    void StopCornerAnim();
     void CountLevelEndForAds();
     void ResetStartAndEndPoints(const Common& common);
     void RestoreBoardPieces();
     void ResetMovingPieces();
     void ResetBoosterEffects(Common& common);
-    float Now() const;
 
     static inline engine::Ref<GameManager> instance_;
 };
