@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "game/ads/FaceBookAds.h"
 #include "game/app/GameScenes.h"
 #include "game/app/RunJournal.h"
 #include "game/app/Screenshot.h"
@@ -116,6 +117,7 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         player.OnSceneLoaded(name, engine.time().time);
     });
     GameScenes::Start(engine, *start);
+    if (options.noAds) FaceBookAds::Instance()->allowInterstitials = false;
 
     const double frame = 1.0 / options.fps;
     std::optional<double> endAt;
