@@ -24,7 +24,8 @@ void SurvivalFoodController::Start() {
         horizontalBound = static_cast<float>(width / 10);
         verticalBound = static_cast<float>(width / 10);
     }
-    transform().SetPosition(RandomLocation());
+    // Clear of the frame from the start, like every later place.
+    transform().SetPosition(FindFreePlace().value_or(RandomLocation()));
     isTurnOther = false;
     turnRedCount = DrawTurnRedCount();
     Update();

@@ -1,62 +1,33 @@
 #include "game/board/SurvivalScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/board/BoardElementRegistry.h"
-#include "game/board/BoardPlacement.h"
+#include "engine/ui/Text.h"
+#include "game/board/BoardFile.h"
 #include "game/board/ElementMakeUp.h"
+#include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
 #include "game/board/SurvivalFoodController.h"
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
 #include "game/core/GameManagerSurvival.h"
-#include "game/core/HudScore.h"
+#include "game/core/HudBand.h"
+#include "game/core/HudLives.h"
 #include "game/core/Settings.h"
+#include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
 namespace {
 
-// The screen of a one-section board, world units.
-constexpr float kHalfWidth = 1.35f;
-constexpr float kHalfHeight = BoardScale::kDefaultCameraSize;
-// The frame's walls stand half on the screen, so that the food, which keeps
-// clear of every collider, still finds room near the edges.
-constexpr float kWallThickness = 0.3f;
-
-void AddCamera(engine::Scene& scene) {
-    engine::GameObject& object = scene.CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().SetPosition({0, 0, -10});
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(BoardScale::kDefaultCameraSize);
-    camera.SetPixelSize(LevelScene::kScreenWidth, LevelScene::kScreenHeight);
-}
-
-// A wall of the frame, made as the boards make theirs.
-void AddWall(engine::Scene& scene, engine::GameObject& board, engine::Vec2 centre,
-             engine::Vec2 size) {
-    const ElementClass* wall = BoardElementRegistry::Default().Find("Wall");
-    PlacedElement element;
-    element.elementClass = wall;
-    element.placement.position = centre;
-    element.placement.size = size;
-    element.sceneName = wall->name;
-    engine::GameObject& object = scene.CreateObject(wall->name, &board);
-    object.transform().SetPosition(centre);
-    wall->build(object, element);
-}
-
-void AddFrame(engine::Scene& scene) {
-    engine::GameObject& board = scene.CreateObject(LevelScene::kBoardObject);
-    const engine::Vec2 across{2 * kHalfWidth + kWallThickness, kWallThickness};
-    const engine::Vec2 along{kWallThickness, 2 * kHalfHeight};
-    AddWall(scene, board, {0, kHalfHeight}, across);
-    AddWall(scene, board, {0, -kHalfHeight}, across);
-    AddWall(scene, board, {-kHalfWidth, 0}, along);
-    AddWall(scene, board, {kHalfWidth, 0}, along);
-}
+const std::string kHudTitle = "SURVIVAL";
+const std::string kBestScoreLabel = "BestScoreValue";
+// Where the level's stars sit on the band.
+constexpr engine::Vec2 kBestScoreAt{290, 50};
+constexpr engine::Vec2 kBestScoreSize{150, 44};
+constexpr float kBestScoreFont = 34;
+constexpr engine::Color kBestScoreInk{1, 0.97f, 0.88f, 1};
 
 void AddFood(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("SurvivalFood");
@@ -67,18 +38,46 @@ void AddFood(engine::Scene& scene) {
     object.AddComponent<engine::BoxCollider2D>(tile);
 }
 
+// The level's band with the board's name in place of the level number and
+// the best score in place of the stars; there are no lives to show.
+engine::Text& AddHud(engine::Scene& scene) {
+    engine::GameObject& band = HudBand::Build(scene, 0);
+    if (auto* name =
+            SceneObjectHelper::GetComponentInChildren<engine::Text>(band, HudBand::kLevelLabelName))
+        name->SetText(kHudTitle);
+    for (const char* lives : {"LifeHeart", HudLives::kLabelName})
+        if (engine::GameObject* piece = SceneObjectHelper::FindInChildren(band, lives))
+            piece->SetActive(false);
+    auto& best = HudBand::Place(band, kBestScoreLabel, kBestScoreAt, kBestScoreSize)
+                     .AddComponent<engine::Text>();
+    best.fontSize = kBestScoreFont;
+    best.color = kBestScoreInk;
+    return best;
+}
+
 }  // namespace
+
+std::filesystem::path SurvivalScene::BoardPath() {
+    return LevelFiles::LevelsDirectory() / "survival" / "Survival.tmj";
+}
 
 void SurvivalScene::Build(engine::Engine& engine) {
     engine::Scene& scene = engine.scene();
     GameClocks::Declare(engine.clocks());
-    AddCamera(scene);
+    // The board has no start or end point by design: only what stops it
+    // from loading is worth a line.
+    const BoardLoadResult result = BoardFile::Load(BoardPath());
+    for (const BoardProblem& problem : result.problems)
+        if (problem.blocking) engine::Log::Error(problem.ToString());
+    if (result.board)
+        LevelScene::BuildBoard(engine, *result.board, Settings::SurvivalOpenLevel);
+    else
+        engine::Log::Error(BoardPath().string() + ": the survival board was not loaded");
+
     engine::GameObject& level = scene.CreateObject("GameManager");
     level.AddComponent<Common>();
-    level.AddComponent<GameManagerSurvival>();
-    LevelScene::AddPool(scene);
-    HudScore::AddTo(scene);
-    AddFrame(scene);
+    auto& manager = level.AddComponent<GameManagerSurvival>();
+    manager.bestScoreText = &AddHud(scene);
     AddFood(scene);
 }
 

@@ -13,6 +13,7 @@
 #include "game/progress/UserData.h"
 #include "game/screens/PopupGameOverController.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/StringConstrain.h"
 #include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
@@ -47,6 +48,7 @@ void GameManagerSurvival::Start() {
         if (!lastSegment) lastSegment = scene().Find(Settings::SnakeLastSegment);
     }
     LayOutSnake();
+    ShowBestScore();
     if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
     PlayLevelMusic();
 }
@@ -110,6 +112,13 @@ void GameManagerSurvival::RecordBestScore() {
     if (!common || common->score <= record.BestSurvivalScore()) return;
     record.SetBestSurvivalScore(common->score);
     record.Save();
+    ShowBestScore();
+}
+
+void GameManagerSurvival::ShowBestScore() {
+    if (bestScoreText)
+        bestScoreText->SetText(
+            StringConstrain::BestScoreFormat(UserData::Instance().BestSurvivalScore()));
 }
 
 void GameManagerSurvival::ResetGame() {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 
 namespace taptail {
@@ -24,6 +25,8 @@ class GameManagerSurvival : public GameManager {
     std::vector<engine::Prefab> snakeHolderList;
     // True once the run ended because no free place for the food was left.
     bool isBoardFull = false;
+    // The HUD's best score, kept up to date.
+    engine::Ref<engine::Text> bestScoreText;
 
     GameManagerSurvival();
 
@@ -46,6 +49,7 @@ class GameManagerSurvival : public GameManager {
     // Head at (0, 0.3) facing up, the segments 0.3 and 0.6 below it.
     void LayOutSnake();
     void RecordBestScore();
+    void ShowBestScore();
 };
 
 }  // namespace taptail

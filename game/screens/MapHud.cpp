@@ -13,6 +13,7 @@
 #include "game/screens/MapScrollRect.h"
 #include "game/screens/MapSelectionController.h"
 #include "game/screens/PopupLayout.h"
+#include "game/screens/StringConstrain.h"
 
 namespace taptail {
 namespace {
@@ -23,6 +24,8 @@ constexpr float kPlusSize = 84;
 constexpr float kValueFont = 56;
 constexpr float kSmallFont = 36;
 constexpr engine::Vec2 kValueSize{170, 80};
+constexpr engine::Vec2 kSurvivalAt{60, -170};
+constexpr engine::Vec2 kSurvivalSize{320, 130};
 
 engine::GameObject& Stretched(engine::Scene& scene, const std::string& name,
                               engine::GameObject& parent) {
@@ -109,15 +112,19 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
     Value(bar, Settings::AllStarValue, {455, 25});
     Value(bar, Settings::AllScoreValue, {420, -50}, kSmallFont);
 
-    // Screens still to come: their buttons wait hidden.
+    // Under the bar, from the left: settings and statistics, then the
+    // leaderboards, whose screens are still to come and wait hidden.
+    ControlButton(bar, "SettingButton", "Map/SettingButton", {-470, -150}, plus, controller,
+                  &MapSelectionController::OpenSetting);
+    ControlButton(bar, "StatsButton", "Map/StatsButton", {-360, -150}, plus, controller,
+                  &MapSelectionController::OpenPopupStats);
     const struct {
         const char* name;
         Control control;
         engine::Vec2 at;
     } hidden[] = {
-        {"StatsButton", &MapSelectionController::OpenPopupStats, {-440, -150}},
-        {"ScoreLeaderboardButton", &MapSelectionController::ShowScoresLeaderboard, {-330, -150}},
-        {"StarLeaderboardButton", &MapSelectionController::ShowStarsLeaderboard, {-220, -150}},
+        {"ScoreLeaderboardButton", &MapSelectionController::ShowScoresLeaderboard, {-250, -150}},
+        {"StarLeaderboardButton", &MapSelectionController::ShowStarsLeaderboard, {-140, -150}},
     };
     for (const auto& button : hidden)
         ControlButton(bar, button.name, PopupLayout::kButtonSprite, button.at, plus, controller,
@@ -128,6 +135,22 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
         PopupLayout::TextButton(bar, "loginFBBtn", "Log in", {400, -150}, {220, 90});
     login.gameObject().SetActive(false);
     built.loginFBBtn = login.gameObject();
+
+    // Survival play, under the bar's middle; shown once it is open.
+    engine::Button& survival =
+        ControlButton(bar, "SurvivalButton", PopupLayout::kButtonSprite, kSurvivalAt, kSurvivalSize,
+                      controller, &MapSelectionController::PlaySurvival);
+    engine::Text& caption =
+        PopupLayout::Label(survival.gameObject(), "SurvivalText", {0, 14}, {300, 60}, kValueFont,
+                           StringConstrain::SurvivalButtonCaption);
+    caption.color = engine::Color::White();
+    engine::Text& best =
+        PopupLayout::Label(survival.gameObject(), "SurvivalBestValue", {0, -34}, {300, 44},
+                           kSmallFont, StringConstrain::BestScoreFormat(0));
+    best.color = engine::Color::White();
+    survival.gameObject().SetActive(false);
+    built.survivalButton = survival.gameObject();
+    built.survivalBestText = best;
     return built;
 }
 
