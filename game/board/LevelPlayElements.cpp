@@ -84,20 +84,12 @@ void BuildStartPoint(engine::GameObject& object, const PlacedElement& element) {
 }
 
 void BuildEndPoint(engine::GameObject& object, const PlacedElement& element) {
-    object.SetTag(Settings::EndPointTag);
     const int direction = element.values.Enum("direction");
-    FaceOpening(object, direction);
-    AddLook(object, "Board/EndPoint", {0.3f, 0.3f});
-    object.AddComponent<engine::BoxCollider2D>(EndPointController::kClosedSize,
-                                               EndPointController::kClosedOffset);
+    MakeEndPointHole(object, direction);
     auto& end = object.AddComponent<EndPointController>();
     end.direction = static_cast<EndPointController::EndPointDirection>(direction);
 
     engine::Scene& scene = object.scene();
-    engine::GameObject& cover = scene.CreateObject(Settings::EndPointCover, &object);
-    AddLook(cover, "Board/EndPointCover", {0.3f, 0.3f}, 1);
-    cover.AddComponent<engine::Animator>().SetController(EndPointCoverController());
-
     engine::GameObject& closeFx = scene.CreateObject("CloseFx", &object);
     AddLook(closeFx, "Board/EndPointClosed", {0.3f, 0.3f}, 2);
     engine::GameObject& openFx = scene.CreateObject("OpenFx", &object);
@@ -163,7 +155,27 @@ void BuildTurnDirection(engine::GameObject& object, const PlacedElement& element
     object.AddComponent<TurnDirectionController>().isRight = isRight;
 }
 
+// The introductory scenes end through a tutorial end point instead.
+void CheckHasEnd(const std::vector<PlacedElement>& elements, BoardProblems& problems) {
+    for (const PlacedElement& element : elements)
+        if (element.elementClass->name == "EndPoint" ||
+            element.elementClass->name == "EndpointTutorial")
+            return;
+    problems.Flaw(0, "the board has no EndPoint");
+}
+
 }  // namespace
+
+void MakeEndPointHole(engine::GameObject& object, int direction) {
+    object.SetTag(Settings::EndPointTag);
+    FaceOpening(object, direction);
+    AddLook(object, "Board/EndPoint", {0.3f, 0.3f});
+    object.AddComponent<engine::BoxCollider2D>(EndPointController::kClosedSize,
+                                               EndPointController::kClosedOffset);
+    engine::GameObject& cover = object.scene().CreateObject(Settings::EndPointCover, &object);
+    AddLook(cover, "Board/EndPointCover", {0.3f, 0.3f}, 1);
+    cover.AddComponent<engine::Animator>().SetController(EndPointCoverController());
+}
 
 void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     ElementClass start = Class("StartPoint",
@@ -183,8 +195,8 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     end.properties = {DirectionProperty(
         "the way out of the hole through its opening; the head must move the opposite way")};
     end.rotatable = false;
-    end.minCount = 1;
     end.maxCount = 1;
+    end.checkBoard = CheckHasEnd;
     registry.Register(std::move(end));
 
     registry.Register(Class("Food", "Grows the snake by one segment; 500 points.", BuildFood));

@@ -58,15 +58,6 @@ GameManager& AddLevelFlow(engine::Scene& scene) {
     return manager;
 }
 
-void AddPool(engine::Scene& scene) {
-    auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
-    pool.templates = LevelTemplates::PoolEffects();
-    for (const engine::Prefab& effect : pool.templates)
-        pool.amountToBuffer.push_back(effect.name == Settings::SnakeSegmentPrefPool
-                                          ? kSnakeSegmentsBuffered
-                                          : pool.defaultBufferAmount);
-}
-
 void AddSlot(engine::Scene& scene, engine::GameObject& hud, const std::string& name,
              const std::string& tag, const std::string& sprite, engine::Vec2 position, bool shown) {
     engine::GameObject& slot = scene.CreateObject(name, &hud);
@@ -91,7 +82,18 @@ void AddHud(engine::Scene& scene, const GameManager& manager) {
                 LevelScene::kFragmentSlots[i], false);
 }
 
-void AddElements(engine::Scene& scene, const Board& board) {
+}  // namespace
+
+void LevelScene::AddPool(engine::Scene& scene) {
+    auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
+    pool.templates = LevelTemplates::PoolEffects();
+    for (const engine::Prefab& effect : pool.templates)
+        pool.amountToBuffer.push_back(effect.name == Settings::SnakeSegmentPrefPool
+                                          ? kSnakeSegmentsBuffered
+                                          : pool.defaultBufferAmount);
+}
+
+void LevelScene::AddElements(engine::Scene& scene, const Board& board) {
     engine::GameObject& root = scene.CreateObject(LevelScene::kBoardObject);
     BuiltElements built;
     for (const PlacedElement& element : board.elements) {
@@ -108,16 +110,18 @@ void AddElements(engine::Scene& scene, const Board& board) {
             element.elementClass->link(*built.Find(element.object.id), element, built);
 }
 
-}  // namespace
-
 std::string LevelScene::SceneName(int level) {
     return Settings::LevelScene + std::to_string(level);
 }
 
+void LevelScene::BuildStage(engine::Engine& engine, const Board& board) {
+    GameClocks::Declare(engine.clocks());
+    AddCamera(engine.scene(), board.settings);
+}
+
 void LevelScene::Build(engine::Engine& engine, const Board& board) {
     engine::Scene& scene = engine.scene();
-    GameClocks::Declare(engine.clocks());
-    AddCamera(scene, board.settings);
+    BuildStage(engine, board);
     const GameManager& manager = AddLevelFlow(scene);
     AddPool(scene);
     AddHud(scene, manager);
@@ -125,14 +129,15 @@ void LevelScene::Build(engine::Engine& engine, const Board& board) {
     AddElements(scene, board);
 }
 
-bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::path& path) {
+bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::path& path,
+                               Builder build) {
     const BoardLoadResult result = BoardFile::Load(path);
     for (const BoardProblem& problem : result.problems) engine::Log::Error(problem.ToString());
     if (!result.board) {
         engine::Log::Error(path.string() + ": the board was not loaded");
         return false;
     }
-    Build(engine, *result.board);
+    build(engine, *result.board);
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
 #include "game/core/Common.h"
-#include "game/core/GameManager.h"
 #include "game/core/InputController.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
@@ -253,8 +252,7 @@ void MySnake::SenseFood() {
 }
 
 void MySnake::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag(Settings::SnakeTail)) return;
-    if (GameManager* manager = GameManager::Instance()) manager->ReduceLife();
+    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife();
 }
 
 }  // namespace taptail
