@@ -17,6 +17,7 @@
 #include "game/core/Settings.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
+#include "game/tutorials/TutorialProgress.h"
 #include "game/screens/FadePanel.h"
 
 namespace taptail {
@@ -108,6 +109,7 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
     GameScenes::Register(engine);
     const std::optional<std::string> start = RegisterStart(engine, options, error);
     if (!start) return std::nullopt;
+    if (options.hintsSeen) TutorialProgress::CompleteAll(UserData::Instance());
 
     RunJournal journal;
     ScriptPlayer player(options.taps);

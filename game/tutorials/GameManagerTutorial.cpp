@@ -52,7 +52,11 @@ float GameManagerTutorial::Now() const {
 }
 
 void GameManagerTutorial::Start() {
-    LevelOpening::FindStartAndEndPoints(scene(), startPoint, endPoint);
+    if (engine::GameObject* start = scene().FindWithTag(Settings::StartPointTag))
+        startPoint = start->GetComponent<StartPointController>();
+    if (!startPoint) engine::Log::Error("Cannot Find StartPoint Object");
+    endPoint = scene().FindWithTag(Settings::EndPointTag);
+    if (!endPoint) engine::Log::Error("Cannot Find EndPoint Object");
     // No sprint in the tutorial.
     LevelOpening::CreateSnake(scene(), snakeHolder, false);
     if (startPoint) {
@@ -153,8 +157,8 @@ void GameManagerTutorial::ResetStartEndPoint() {
     if (!common || !common->isFreeStyleTutorial ||
         engine().activeSceneName() != Settings::TutorialScene3)
         return;
-    if (engine::GameObject* end = scene().FindWithTag(Settings::EndPointTag))
-        SetTrigger(SceneObjectHelper::FindInChildren(*end, Settings::EndPointCover),
+    if (endPoint)
+        SetTrigger(SceneObjectHelper::FindInChildren(*endPoint, Settings::EndPointCover),
                    Settings::ResetEndPointCoverTrigger);
     if (auto* controller = scene().FindObjectOfType<TutorialScene3Controller>())
         controller->ResetTutorial();
@@ -162,8 +166,8 @@ void GameManagerTutorial::ResetStartEndPoint() {
 
 void GameManagerTutorial::OpenEndPointCover() {
     if (Common* common = Common::ShareInstance()) common->isEndPointOpening = true;
-    if (engine::GameObject* end = scene().FindWithTag(Settings::EndPointTag))
-        SetTrigger(SceneObjectHelper::FindInChildren(*end, Settings::EndPointCover),
+    if (endPoint)
+        SetTrigger(SceneObjectHelper::FindInChildren(*endPoint, Settings::EndPointCover),
                    Settings::DestroyEndPointCoverTrigger);
 }
 

@@ -10,7 +10,6 @@
 
 namespace taptail {
 
-class EndPointController;
 class StartPointController;
 
 // Runs the introductory tutorial scenes in place of the level flow: it
@@ -35,7 +34,8 @@ class GameManagerTutorial : public engine::Behaviour {
     engine::Prefab resetEffectPref;
     engine::Ref<engine::GameObject> snakeHead;
     engine::Ref<StartPointController> startPoint;
-    engine::Ref<EndPointController> endPoint;
+    // The scenes' own end point (EndpointTutorial), by its tag.
+    engine::Ref<engine::GameObject> endPoint;
     engine::Ref<engine::GameObject> life1, life2, life3, lifeInfinity;
     ObjectList starUIs, starFragmentUIs, foodList, reverseFoodList, starList, starFragmentList;
     engine::Ref<engine::GameObject> snakeGhost;

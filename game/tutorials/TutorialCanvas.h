@@ -11,14 +11,14 @@ class GameObject;
 
 namespace taptail {
 
-// The canvas of a scene's hint panels: over the board and its HUD, under
-// the popups, so a popup opened while a hint is up stays reachable.
+// The canvas of a scene's hint panels: over the board, its HUD and the
+// popups, so a hint shown as a level ends (the death hint) is read first.
 class TutorialCanvas {
   public:
     TutorialCanvas() = delete;
 
     static inline const std::string kName = "TutorialCanvas";
-    static constexpr int kSortingOrder = 5;
+    static constexpr int kSortingOrder = 11;
 
     // The scene's tutorial canvas, made on first use.
     static engine::GameObject& Get(engine::Engine& engine);

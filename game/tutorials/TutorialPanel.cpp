@@ -18,8 +18,8 @@ namespace taptail {
 namespace {
 
 constexpr engine::Vec2 kDimSize{2160, 3840};
-constexpr engine::Vec2 kCardSize{960, 470};
-constexpr engine::Vec2 kWordsSize{860, 250};
+constexpr engine::Vec2 kCardSize{960, 420};
+constexpr engine::Vec2 kWordsSize{860, 220};
 constexpr float kWordsFontSize = 50;
 constexpr engine::Vec2 kButtonSize{330, 120};
 constexpr float kButtonGap = 40;
@@ -91,8 +91,10 @@ TutorialPanel& TutorialPanel::Build(engine::GameObject& canvas, const Layout& la
 
     const float cardY = CardY(layout.place);
     engine::GameObject& card = PopupLayout::Element(root, "Card", {0, cardY}, kCardSize);
-    card.AddComponent<engine::Image>().sprite = PopupLayout::kPanelSprite;
     const bool hasButtons = !layout.buttons.empty();
+    auto& cardImage = card.AddComponent<engine::Image>();
+    cardImage.sprite = PopupLayout::kPanelSprite;
+    cardImage.raycastTarget = hasButtons;
     engine::Text& words = PopupLayout::Label(root, "Text", {0, cardY + (hasButtons ? 70.0f : 0.0f)},
                                              kWordsSize, kWordsFontSize, layout.words);
     words.wrap = true;
@@ -130,6 +132,7 @@ float TutorialPanel::CanvasUnitsPerWorldUnit() const {
 void TutorialPanel::Show(float bgAlpha, float buttonStagger) {
     dimAlpha_ = bgAlpha;
     gameObject().SetActive(true);
+    shown_.push_back(gameObject().name());
     if (bg) {
         bg->color.a = 0;
         FadeImage(*bg, bgAlpha, kFadeSeconds);

@@ -73,6 +73,10 @@ class TutorialPanel : public engine::Behaviour {
     // Extra images faded together with the dimming (a tap hint drawn over it).
     std::vector<engine::Ref<engine::Image>> fadeWithBackground;
 
+    // The names of the panels shown since the program started, in order;
+    // the run journal reads them.
+    static const std::vector<std::string>& ShownPanels() { return shown_; }
+
     // Canvas units per world unit for the current main camera: slides are
     // given in world units, the panel lives on the canvas.
     float CanvasUnitsPerWorldUnit() const;
@@ -80,6 +84,7 @@ class TutorialPanel : public engine::Behaviour {
   private:
     void Slide(engine::GameObject& part, float by, float delay, engine::Sequence& sequence);
 
+    static inline std::vector<std::string> shown_;
     std::vector<engine::Vec2> restPositions_;
     float dimAlpha_ = 0;
 };
