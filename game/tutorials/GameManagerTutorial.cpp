@@ -115,6 +115,12 @@ void GameManagerTutorial::ReduceLife() {
 void GameManagerTutorial::ResetGame() {
     Common* common = Common::ShareInstance();
     if (!common || Now() - lastTimeDie < GameManager::kResetGuardSeconds) return;
+    // The snake is reset before it goes back to the start point, as on the
+    // levels: reset after, its pieces would meet the head where they stand.
+    if (snakeHead) {
+        if (auto* snake = snakeHead->GetComponent<MySnake>()) snake->ResetSnake();
+        SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
+    }
     if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
     ResetStartEndPoint();
     if (snakeGhost) {
@@ -126,10 +132,6 @@ void GameManagerTutorial::ResetGame() {
     for (const auto& food : reverseFoodList)
         if (food)
             if (auto* piece = food->GetComponent<EdiblePiece>()) piece->ResetFood();
-    if (snakeHead) {
-        if (auto* snake = snakeHead->GetComponent<MySnake>()) snake->ResetSnake();
-        SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
-    }
     common->isTurnRight = true;
     common->star = 0;
     common->starfragments = 0;

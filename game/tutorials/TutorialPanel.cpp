@@ -19,7 +19,7 @@ namespace {
 
 constexpr engine::Vec2 kDimSize{2160, 3840};
 constexpr engine::Vec2 kCardSize{960, 420};
-constexpr engine::Vec2 kWordsSize{860, 220};
+constexpr engine::Vec2 kWordsSize{800, 220};
 constexpr float kWordsFontSize = 50;
 constexpr engine::Vec2 kButtonSize{330, 120};
 constexpr float kButtonGap = 40;

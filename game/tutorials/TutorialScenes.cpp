@@ -32,8 +32,8 @@ using Place = TutorialPanel::Place;
 // The tutorial HUD's hearts, in pixels of the 540 x 960 screen.
 constexpr engine::Vec2 kFirstHeart{40, 40};
 constexpr float kHeartSpacing = 46;
-constexpr float kWelcomeFontSize = 64;
-constexpr engine::Vec2 kWelcomeSize{1000, 120};
+constexpr float kWelcomeFontSize = 54;
+constexpr engine::Vec2 kWelcomeSize{960, 120};
 
 void AddFlow(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("GameManager");
