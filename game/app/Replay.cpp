@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -39,10 +38,7 @@ nlohmann::json Replay::Outcome::ToJson() const {
 }
 
 std::optional<int> Replay::LevelOfScene(const std::string& name) {
-    static const std::regex kLevelName("Level([0-9]{1,6})");
-    std::smatch match;
-    if (std::regex_match(name, match, kLevelName)) return std::stoi(match[1]);
-    return std::nullopt;
+    return LevelFiles::NumberOf(name);
 }
 
 std::optional<std::string> Replay::Validate(const Options& options) {
