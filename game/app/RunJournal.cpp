@@ -9,6 +9,7 @@
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
 #include "game/core/Common.h"
+#include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupManager.h"
 
@@ -68,7 +69,8 @@ RunJournal::LevelState RunJournal::Read(engine::Engine& engine) {
     }
     state.diamonds = Common::diamond;
     // The head appears with the level's first frame; look it up until then.
-    if (!head_) head_ = engine.scene().Find(Settings::SnakeHead);
+    if (!head_)
+        if (MySnake* player = MySnake::InScene(engine.scene())) head_ = &player->gameObject();
     if (const engine::GameObject* head = head_.Get())
         state.headAngle = engine::NormalizeDegrees(head->transform().rotationZ());
     return state;
