@@ -31,6 +31,8 @@ class Replay {
         // Pictures of the frames at these game times (seconds), drawn offscreen.
         std::filesystem::path screenshot;
         std::vector<double> screenshotTimes;
+        // No interstitials, so a script past a level's end is not covered by one.
+        bool noAds = false;
     };
 
     // What the run's last level and the player record came to. The run ends

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "game/ads/FaceBookAds.h"
 #include "game/app/GameScenes.h"
 #include "game/app/RunJournal.h"
 #include "game/app/Screenshot.h"
@@ -42,6 +43,7 @@ std::unique_ptr<ReplayRun> ReplayRun::Begin(const Replay::Options& options, std:
         player->OnSceneLoaded(name, engine.time().time);
     });
     GameScenes::Start(engine, *start);
+    if (options.noAds) FaceBookAds::Instance()->allowInterstitials = false;
     if (!run->pictureTimes_.empty())
         run->camera_ =
             std::make_unique<Screenshot>(LevelScene::kScreenWidth, LevelScene::kScreenHeight);
@@ -92,6 +94,11 @@ bool ReplayRun::Step(std::string& error) {
     if (!player_->BeforeFrame(engine, *journal_, error)) return false;
     engine.Tick(1.0 / options_.fps);
     journal_->Observe(engine);
+    if (engine.quitRequested()) {
+        journal_->Note(engine.time().time, "quit", {});
+        done_ = true;
+        return true;
+    }
     while (nextPicture_ < pictureTimes_.size() &&
            engine.time().time >= pictureTimes_[nextPicture_] - 1e-9) {
         const auto path = Replay::ScreenshotPath(options_, pictureTimes_[nextPicture_]);

@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/FaceBookAds.h"
+#include "game/ads/VexilAds.h"
 #include "game/core/Settings.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/LevelPopupTemplates.h"
@@ -16,6 +18,7 @@
 #include "game/screens/OfferPopupTemplates.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/SettingsPopupTemplates.h"
 
 namespace taptail {
 namespace {
@@ -47,22 +50,25 @@ void AddKeptPopup(engine::GameObject& canvas, const engine::Prefab& popup) {
 }
 
 engine::Prefab PopupCanvas() {
-    return {"PopupCanvas", [](engine::GameObject& root) {
-                root.AddComponent<engine::Canvas>().sortingOrder = SharedScreens::kPopupCanvasOrder;
-                AddPrompt(root, Settings::TapToPlay, "Tap to start");
-                AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
-                for (const engine::Prefab& popup :
-                     {LevelPopupTemplates::GameOver(), OfferPopupTemplates::SuggestEnergy(),
-                      OfferPopupTemplates::SuggestScoin(), OfferPopupTemplates::Notification(),
-                      OfferPopupTemplates::NotificationConfirm()})
-                    AddKeptPopup(root, popup);
-                // Over the popups: a popup may wait on the network.
-                AddActivityIndicator(root);
-                // Last, so it finds its popups when it wakes.
-                auto& manager = root.AddComponent<PopupManager>();
-                manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
-                manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
-            }};
+    return {
+        "PopupCanvas", [](engine::GameObject& root) {
+            root.AddComponent<engine::Canvas>().sortingOrder = SharedScreens::kPopupCanvasOrder;
+            AddPrompt(root, Settings::TapToPlay, "Tap to start");
+            AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
+            for (const engine::Prefab& popup :
+                 {LevelPopupTemplates::GameOver(), SettingsPopupTemplates::Setting(),
+                  SettingsPopupTemplates::MapSetting(), SettingsPopupTemplates::UserStats(),
+                  OfferPopupTemplates::SuggestEnergy(), OfferPopupTemplates::SuggestScoin(),
+                  // Last: the notices answer the popups under them.
+                  OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
+                AddKeptPopup(root, popup);
+            // Over the popups: a popup may wait on the network.
+            AddActivityIndicator(root);
+            // Last, so it finds its popups when it wakes.
+            auto& manager = root.AddComponent<PopupManager>();
+            manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
+            manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
+        }};
 }
 
 }  // namespace
@@ -76,6 +82,9 @@ void SharedScreens::Ensure(engine::Engine& engine) {
         fade.AddComponent<FadePanel>();
         fade.DontDestroyOnLoad();
     }
+    // From the start, so an ad is loaded by the time the first one is asked for.
+    FaceBookAds::Instance();
+    VexilAds::Instance();
     if (!scene.FindObjectOfType<engine::EventSystem>()) {
         engine::GameObject& events = scene.CreateObject("EventSystem");
         events.AddComponent<engine::EventSystem>();

@@ -157,5 +157,32 @@ TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
     EXPECT_TRUE(sawBackKey);
 }
 
+// An even level's completion asks for an interstitial: the result names it,
+// unless the run was asked to show none.
+TEST_F(ReplayTest, TheResultListsTheAdsShownAndNoAdsShowsNone) {
+    Replay::Options options;
+    options.board = Write(testing::MinimalBoard(), "Level8.tmj");
+    TapScript::Tap leave;
+    leave.time = 0.5;
+    options.taps.taps = {leave};
+    options.linger = 1;
+    options.maxSeconds = 30;
+    engine::LogCapture quiet;
+    for (const bool noAds : {false, true}) {
+        options.noAds = noAds;
+        UserData::ForgetInstanceForTests();
+        std::string error;
+        const auto outcome = Replay::Run(options, error);
+        ASSERT_TRUE(outcome) << error;
+        ASSERT_TRUE(outcome->completed);
+        nlohmann::json ads = nlohmann::json::array();
+        for (const auto& event : outcome->events)
+            if (event["event"] == "ad") ads.push_back(event["format"]);
+        EXPECT_EQ(ads, noAds ? nlohmann::json::array() : nlohmann::json{"interstitial"})
+            << "noAds " << noAds;
+        EXPECT_TRUE(UserData::Instance().AdsOn()) << "the record's own switch is left alone";
+    }
+}
+
 }  // namespace
 }  // namespace taptail
