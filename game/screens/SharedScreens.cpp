@@ -23,9 +23,10 @@
 namespace taptail {
 namespace {
 
-constexpr engine::Vec2 kPromptAt{0, 300};
-constexpr engine::Vec2 kPromptSize{900, 140};
-constexpr float kPromptFontSize = 76;
+// On the strip under a level's board (HudBand), clear of the board.
+constexpr engine::Vec2 kPromptAt{0, -904};
+constexpr engine::Vec2 kPromptSize{900, 100};
+constexpr float kPromptFontSize = 58;
 constexpr float kSpinnerSize = 200;
 
 void AddPrompt(engine::GameObject& canvas, const std::string& name, const std::string& text) {

@@ -127,16 +127,17 @@ TEST_F(ReplayTest, ScreenshotsAreWrittenAtTheirGameTimes) {
 TEST_F(ReplayTest, ClicksNameTheirElementOrTheLineThatFailed) {
     Replay::Options options;
     options.board = Write(testing::MinimalBoard(), "Level2.tmj");
-    options.maxSeconds = 3;
+    options.maxSeconds = 4;
     std::string error;
     engine::LogCapture quiet;
     options.taps = *TapScript::Parse("0.5 click Nowhere/Button\n", error);
     EXPECT_FALSE(Replay::Run(options, error));
     EXPECT_EQ(error, "line 1: no active element named Nowhere/Button");
 
-    options.taps = *TapScript::Parse("0.5 click HUDCanvas/ScoreValue\n", error);
+    // The HUD shows once the opening transition has cleared.
+    options.taps = *TapScript::Parse("3 click HUDBand/ScoreValue\n", error);
     EXPECT_FALSE(Replay::Run(options, error));
-    EXPECT_EQ(error, "line 1: HUDCanvas/ScoreValue takes no clicks");
+    EXPECT_EQ(error, "line 1: HUDBand/ScoreValue takes no clicks");
 }
 
 TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
