@@ -73,6 +73,8 @@ void AddReplayCommand(CommandLine& commandLine) {
                        "Game time of a screenshot (repeatable)");
     command.add_flag("--hints-seen", args->options.hintsSeen,
                      "Play as a player who has seen every tutorial and hint");
+    command.add_flag("--no-ads", args->options.noAds,
+                     "Show no interstitials, whatever the player record says");
     command.add_flag("--log", args->log, "Print the engine's log lines on stderr");
 }
 

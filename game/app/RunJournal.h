@@ -17,7 +17,7 @@ namespace taptail {
 // Watches a level being played and writes down, frame by frame, what
 // happened and when: taps applied, the run starting, turns, items taken,
 // lives lost, board resets, the end point opening, completion, game over,
-// the scenes loaded, the popups opened and the hint panels shown.
+// the scenes loaded, the popups opened, the ads and the hint panels shown.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
   public:
@@ -55,6 +55,7 @@ class RunJournal {
     static bool IsThere(const Watched& item);
     void ObservePopups(double now);
     void ObserveHints(double now);
+    void ObserveAds(double now);
 
     std::vector<Watched> items_;
     engine::Ref<engine::GameObject> head_;
@@ -64,6 +65,7 @@ class RunJournal {
     // Hints shown before this run began are not this run's.
     bool hintsBegun_ = false;
     std::size_t hintsSeen_ = 0;
+    std::size_t adsSeen_ = 0;
 };
 
 }  // namespace taptail

@@ -16,6 +16,7 @@
 #include "game/board/BoardElement.h"
 #include "game/board/EdiblePiece.h"
 #include "game/board/EndPointController.h"
+#include "game/board/FemaleStartPointController.h"
 #include "game/board/StartPointController.h"
 #include "game/boosters/GameClocks.h"
 #include "game/boosters/ToolkitManager.h"
@@ -115,12 +116,16 @@ float GameManager::Now() const {
 
 void GameManager::Start() {
     LevelOpening::FindStartAndEndPoints(scene(), startPoint, endPoint);
+    // Only two-snake boards have one.
+    if (engine::GameObject* female = scene().FindWithTag(Settings::FemaleStartPointTag))
+        femaleStartPoint = female->GetComponent<FemaleStartPointController>();
     LevelOpening::CreateSnake(scene(), snakeHolder, true);
     if (startPoint) {
         startPoint->FindSnakeElement();
         startPoint->ReturnPosition();
     }
-    if (!snakeHead) snakeHead = scene().Find(Settings::SnakeHead);
+    if (!snakeHead)
+        if (MySnake* player = MySnake::InScene(scene())) snakeHead = &player->gameObject();
     LevelOpening::PlayTransition(engine(), startTransitionPref, snakeHead.Get());
     GatherBoard();
     if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
@@ -286,11 +291,10 @@ void GameManager::ResetGame() {
 
 void GameManager::ResetStartAndEndPoints(const Common& common) {
     if (startPoint) {
-        if (auto* cover = SceneObjectHelper::FindInChildren(startPoint->gameObject(),
-                                                            Settings::StartPointCover))
-            cover->SetActive(false);
+        startPoint->Reopen();
         startPoint->ReturnPosition();
     }
+    if (femaleStartPoint) femaleStartPoint->ResetFemaleSnake();
     if (common.isFreeStyleTutorial || !endPoint) return;
     SetTrigger(SceneObjectHelper::FindInChildren(endPoint->gameObject(), Settings::EndPointCover),
                Settings::ResetEndPointCoverTrigger);

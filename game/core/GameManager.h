@@ -12,6 +12,7 @@ namespace taptail {
 
 class Common;
 class EndPointController;
+class FemaleStartPointController;
 class StartPointController;
 class UserData;
 
@@ -33,6 +34,8 @@ class GameManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> snakeGhost;
     engine::Ref<StartPointController> startPoint;
     engine::Ref<EndPointController> endPoint;
+    // The second snake's start point, on two-snake boards.
+    engine::Ref<FemaleStartPointController> femaleStartPoint;
     engine::Ref<engine::GameObject> snakeHead;
 
     // Templates; the defaults serve boards that do not author their own.

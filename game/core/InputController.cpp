@@ -64,11 +64,13 @@ bool InputController::IsPlaying() {
             tutorial->ResetGame();
         }
         BoardElement::PlaySound(SoundID::ButtonChangeScene);
+        common->SwallowTap();
         return false;
     }
-    if (common->isGateTurning) return false;
+    if (common->isGateTurning || common->IsTapSwallowed()) return false;
     if (common->isInTussock) {
         common->isInTussock = false;
+        common->SwallowTap();
         return false;
     }
     return true;

@@ -150,9 +150,7 @@ void GameManagerTutorial::ResetGame() {
 
 void GameManagerTutorial::ResetStartEndPoint() {
     if (startPoint) {
-        if (auto* cover = SceneObjectHelper::FindInChildren(startPoint->gameObject(),
-                                                            Settings::StartPointCover))
-            cover->SetActive(false);
+        startPoint->Reopen();
         startPoint->ReturnPosition();
     }
     const Common* common = Common::ShareInstance();

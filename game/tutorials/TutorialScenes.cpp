@@ -120,7 +120,7 @@ void BuildScene1(engine::Engine& engine, const Board& board) {
     AddFlow(scene);
     LevelScene::AddPool(scene);
     AddLives(scene);
-    LevelScene::AddElements(scene, board);
+    LevelScene::AddBoard(scene, board, 1);
     auto& controller = Controllers(scene).AddComponent<TutorialScene1Controller>();
     BuildWelcome(engine, controller);
     AddGoalHint(engine, controller, "Tutorial1", TutorialTexts::FoodGoal);
@@ -133,7 +133,7 @@ void BuildScene2(engine::Engine& engine, const Board& board) {
     AddFlow(scene);
     LevelScene::AddPool(scene);
     AddLives(scene);
-    LevelScene::AddElements(scene, board);
+    LevelScene::AddBoard(scene, board, 1);
     auto& controller = Controllers(scene).AddComponent<TutorialScene2Controller>();
     // The board's reverse food named "HiddenReverseFood" waits for the
     // opening panel to reveal it.
@@ -171,7 +171,7 @@ void BuildScene3(engine::Engine& engine, const Board& board) {
     AddFlow(scene);
     LevelScene::AddPool(scene);
     AddLives(scene);
-    LevelScene::AddElements(scene, board);
+    LevelScene::AddBoard(scene, board, 1);
     auto& controller = Controllers(scene).AddComponent<TutorialScene3Controller>();
     AddGoalHint(engine, controller, "Tutorial3", TutorialTexts::ReverseGoal);
     AddEndPanel(engine, controller, "Tutorial3", TutorialTexts::Scene3End);
