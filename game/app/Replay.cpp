@@ -1,7 +1,6 @@
 #include "game/app/Replay.h"
 
 #include <cmath>
-#include <regex>
 #include <sstream>
 
 #include "game/app/ReplayRun.h"
@@ -26,10 +25,7 @@ nlohmann::json Replay::Outcome::ToJson() const {
 }
 
 std::optional<int> Replay::LevelOfScene(const std::string& name) {
-    static const std::regex kLevelName("Level([0-9]{1,6})");
-    std::smatch match;
-    if (std::regex_match(name, match, kLevelName)) return std::stoi(match[1]);
-    return std::nullopt;
+    return LevelFiles::NumberOf(name);
 }
 
 std::optional<std::string> Replay::Validate(const Options& options) {
