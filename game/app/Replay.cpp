@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/app/ReplayRun.h"
+#include "game/board/LevelFiles.h"
 #include "game/core/Common.h"
 
 namespace taptail {
