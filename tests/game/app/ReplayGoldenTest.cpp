@@ -43,5 +43,25 @@ TEST(ReplayGolden, Level1LooksAsItShould) {
     }
 }
 
+// The map of a first launch: the first level marked as the one to play, the
+// locked ones beyond it, the chapter's ground and props, the top bar.
+TEST(ReplayGolden, TheMapLooksAsItShould) {
+    const testing::ScratchRecord record("taptail-golden-map");
+    Replay::Options options;
+    options.scene = "MapSelect";
+    options.maxSeconds = 2;
+    options.screenshot = record.directory() / "map.png";
+    // Between breaths of the current level's marker, on its way up.
+    options.screenshotTimes = {1.5};
+    std::string error;
+    {
+        engine::LogCapture quiet;
+        ASSERT_TRUE(Replay::Run(options, error)) << error;
+    }
+    engine::PixelImage picture;
+    ASSERT_TRUE(engine::LoadPng(Replay::ScreenshotPath(options, 1.5).string(), picture));
+    testing::ExpectMatchesGolden(picture, "map_first_launch");
+}
+
 }  // namespace
 }  // namespace taptail
