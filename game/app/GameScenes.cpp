@@ -8,6 +8,7 @@
 #include "game/screens/MapSelectScene.h"
 #include "game/screens/PlayScene.h"
 #include "game/screens/SharedScreens.h"
+#include "game/tutorials/TutorialScenes.h"
 
 namespace taptail {
 
@@ -16,6 +17,7 @@ void GameScenes::Register(engine::Engine& engine) {
     engine.RegisterScene(Settings::MapSelectScene, MapSelectScene::Build);
     engine.RegisterScene(SurvivalScene::kSceneName, SurvivalScene::Build);
     LevelScene::RegisterShipped(engine);
+    TutorialScenes::Register(engine);
 }
 
 bool GameScenes::Start(engine::Engine& engine, const std::string& scene) {

@@ -10,7 +10,6 @@
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
 #include "game/board/SurvivalFoodController.h"
-#include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
 #include "game/core/GameManagerSurvival.h"
 #include "game/core/HudBand.h"
@@ -63,16 +62,18 @@ std::filesystem::path SurvivalScene::BoardPath() {
 
 void SurvivalScene::Build(engine::Engine& engine) {
     engine::Scene& scene = engine.scene();
-    GameClocks::Declare(engine.clocks());
     // The board has no start or end point by design: only what stops it
     // from loading is worth a line.
     const BoardLoadResult result = BoardFile::Load(BoardPath());
     for (const BoardProblem& problem : result.problems)
         if (problem.blocking) engine::Log::Error(problem.ToString());
-    if (result.board)
-        LevelScene::BuildBoard(engine, *result.board, Settings::SurvivalOpenLevel);
-    else
+    if (!result.board) {
         engine::Log::Error(BoardPath().string() + ": the survival board was not loaded");
+        return;
+    }
+    LevelScene::BuildStage(engine, *result.board);
+    LevelScene::AddPool(scene);
+    LevelScene::AddBoard(scene, *result.board, Settings::SurvivalOpenLevel);
 
     engine::GameObject& level = scene.CreateObject("GameManager");
     level.AddComponent<Common>();

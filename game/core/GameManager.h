@@ -14,6 +14,7 @@ class Common;
 class EndPointController;
 class FemaleStartPointController;
 class StartPointController;
+class UserData;
 
 // Runs one normal level from its scene load until it is won or lost: builds
 // the snake at the start point, plays the opening transition, opens the end
@@ -76,19 +77,15 @@ class GameManager : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
-    // Makes the snake from snakeHolder (unless the board brings one) in the
-    // selected skin, and remembers its head.
-    void CreateSnake();
     void StopCornerAnim();
-    void ShakeCamera();
     void PlayLevelMusic();
     float Now() const;
 
   private:
-    void FindStartAndEndPoints();
-    void PlayOpeningTransition();
     void GatherBoard();
     void OpenEndPoint();
+    // The one-time hint after a first crash, on the board that carries it.
+    void ShowDeathHint(const UserData& record);
     void CountLevelEndForAds();
     void ResetStartAndEndPoints(const Common& common);
     void RestoreBoardPieces();

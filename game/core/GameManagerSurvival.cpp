@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/board/BoardElement.h"
 #include "game/core/Common.h"
+#include "game/core/LevelOpening.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
@@ -14,7 +15,7 @@
 #include "game/screens/PopupGameOverController.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/StringConstrain.h"
-#include "game/util/SceneObjectHelper.h"
+#include "game/util/ObjectPool.h"
 
 namespace taptail {
 namespace {
@@ -42,7 +43,7 @@ void GameManagerSurvival::Start() {
         snakeHolder = snakeHolderList[skin >= 0 && skin < static_cast<int>(snakeHolderList.size())
                                           ? static_cast<std::size_t>(skin)
                                           : 0];
-    CreateSnake();
+    snakeHead = LevelOpening::CreateSnake(scene(), snakeHolder, true);
     if (snakeHead) {
         if (!midSegment) midSegment = scene().Find(Settings::SnakeMidSegment);
         if (!lastSegment) lastSegment = scene().Find(Settings::SnakeLastSegment);
@@ -69,10 +70,9 @@ void GameManagerSurvival::LayOutSnake() {
 void GameManagerSurvival::ReduceLife() {
     Common* common = Common::ShareInstance();
     if (!common || common->isCantMove || common->isGameOver) return;
-    ShakeCamera();
     common->isCantMove = true;
     StopCornerAnim();
-    SetTrigger(snakeHead.Get(), Settings::SnakeDeadTrigger);
+    snakeGhost = LevelOpening::Crash(engine(), snakeHead.Get());
     BoardElement::PlaySound(SoundID::SnakeDamage);
     BoardElement::PlaySound(SoundID::Punch);
     OnGameOver();
@@ -128,6 +128,10 @@ void GameManagerSurvival::ResetGame() {
     for (const auto& corner : snakeCornerList)
         if (corner) scene().Destroy(*corner);
     snakeCornerList.clear();
+    if (snakeGhost) {
+        if (ObjectPool* pool = ObjectPool::instance()) pool->PoolObject(*snakeGhost);
+        snakeGhost.Reset();
+    }
     if (snakeHead) {
         if (auto* snake = snakeHead->GetComponent<MySnake>()) snake->ResetSnake();
         SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
