@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "game/progress/DataDirectory.h"
@@ -20,6 +22,8 @@ class ScratchRecord {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = prefix + "-" + test->test_suite_name() + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');
+        // Two runs of the suite at once (two clones, say) keep apart.
+        name += "-" + std::to_string(getpid());
         directory_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
