@@ -34,7 +34,9 @@ nlohmann::json Replay::Outcome::ToJson() const {
             {"scene", scene},
             {"scoin", scoin},
             {"energy", energy},
-            {"highestLevel", highestLevel}};
+            {"highestLevel", highestLevel},
+            {"toolkits", toolkits},
+            {"skin", skin}};
 }
 
 std::optional<int> Replay::LevelOfScene(const std::string& name) {
@@ -161,6 +163,8 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
     outcome.energy = record.Energy();
     outcome.highestLevel = record.HightestLevel();
     outcome.events = journal.ToJson();
+    outcome.toolkits = journal.toolkits();
+    outcome.skin = record.SelectedSkinIndex();
     return outcome;
 }
 

@@ -17,7 +17,7 @@ namespace taptail {
 // Watches a level being played and writes down, frame by frame, what
 // happened and when: taps applied, the run starting, turns, items taken,
 // lives lost, board resets, the end point opening, completion, game over,
-// the scenes loaded and the popups opened.
+// the scenes loaded, the popups opened and the toolkits bought.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
   public:
@@ -36,6 +36,8 @@ class RunJournal {
     void Note(double time, std::string what, nlohmann::json details = {});
 
     nlohmann::json ToJson() const;
+    // The toolkits bought, each as {"type", "cost"}, oldest first.
+    const nlohmann::json& toolkits() const { return toolkits_; }
 
   private:
     struct Watched {
@@ -53,12 +55,15 @@ class RunJournal {
     LevelState Read(engine::Engine& engine);
     static bool IsThere(const Watched& item);
     void ObservePopups(double now);
+    void ObserveToolkits(double now);
 
     std::vector<Watched> items_;
     engine::Ref<engine::GameObject> head_;
     LevelState last_;
     std::vector<Event> events_;
     std::size_t popupsSeen_ = 0;
+    std::size_t toolkitsSeen_ = 0;
+    nlohmann::json toolkits_ = nlohmann::json::array();
 };
 
 }  // namespace taptail

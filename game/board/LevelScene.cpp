@@ -14,8 +14,8 @@
 #include "game/core/CameraController.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
-#include "game/core/HudScore.h"
 #include "game/core/LevelFlowTemplates.h"
+#include "game/core/LevelHud.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeTemplates.h"
 #include "game/util/ObjectPool.h"
@@ -46,7 +46,7 @@ void AddCamera(engine::Scene& scene, const BoardSettings& settings) {
     follow.deadZone = LevelScene::kCameraDeadZone;
 }
 
-GameManager& AddLevelFlow(engine::Scene& scene) {
+GameManager& AddLevelFlow(engine::Scene& scene, const BoardSettings& settings) {
     engine::GameObject& object = scene.CreateObject("GameManager");
     object.AddComponent<Common>();
     auto& manager = object.AddComponent<GameManager>();
@@ -54,7 +54,7 @@ GameManager& AddLevelFlow(engine::Scene& scene) {
     manager.startTransitionPref = LevelFlowTemplates::StartTransition();
     manager.starFragmentPref = LevelFlowTemplates::StarFragment();
     manager.resetEffectPref = LevelTemplates::ResetEffect();
-    object.AddComponent<ToolkitManager>();
+    object.AddComponent<ToolkitManager>().listToolkitType = settings.toolkits;
     return manager;
 }
 
@@ -118,10 +118,10 @@ void LevelScene::Build(engine::Engine& engine, const Board& board) {
     engine::Scene& scene = engine.scene();
     GameClocks::Declare(engine.clocks());
     AddCamera(scene, board.settings);
-    const GameManager& manager = AddLevelFlow(scene);
+    const GameManager& manager = AddLevelFlow(scene, board.settings);
     AddPool(scene);
     AddHud(scene, manager);
-    HudScore::AddTo(scene);
+    LevelHud::Build(scene, *manager.gameObject().GetComponent<ToolkitManager>());
     AddElements(scene, board);
 }
 

@@ -20,6 +20,7 @@ namespace {
 constexpr float kBarHeight = 200;
 constexpr float kIconSize = 100;
 constexpr float kPlusSize = 84;
+constexpr float kSkinButtonSize = 170;
 constexpr float kValueFont = 56;
 constexpr float kSmallFont = 36;
 constexpr engine::Vec2 kValueSize{170, 80};
@@ -108,6 +109,17 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
     PopupLayout::Picture(bar, "StarIcon", "Map/StarFilled", {350, 25}, {80, 80});
     Value(bar, Settings::AllStarValue, {455, 25});
     Value(bar, Settings::AllScoreValue, {420, -50}, kSmallFont);
+
+    // The skin catalogue, at hand in the bottom-left corner.
+    engine::GameObject& skin = scene.CreateObject("SkinButton", &canvas);
+    auto& skinRect = skin.AddComponent<engine::RectTransform>();
+    skinRect.SetAnchors({0, 0}, {0, 0});
+    skinRect.pivot = {0, 0};
+    skinRect.anchoredPosition = {30, 30};
+    skinRect.sizeDelta = {kSkinButtonSize, kSkinButtonSize};
+    skin.AddComponent<engine::Image>().sprite = "Map/SkinButton";
+    PopupLayout::Wire(skin.AddComponent<engine::Button>(), controller,
+                      &MapSelectionController::OpenPopupChangeSkin);
 
     // Screens still to come: their buttons wait hidden.
     const struct {

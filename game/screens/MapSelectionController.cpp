@@ -354,6 +354,11 @@ void MapSelectionController::OpenPopupStats() {
     PlayUiSound(SoundID::ButtonOpen);
 }
 
+void MapSelectionController::OpenPopupChangeSkin() {
+    PopupManager::Instance()->OpenPopupChangeSkin();
+    PlayUiSound(SoundID::ButtonOpen);
+}
+
 void MapSelectionController::OpenPopupSuggestCoin() {
     PopupManager::Instance()->OpenPopupSuggestScoin(0, true, InsufficientType::None);
     PlayUiSound(SoundID::ButtonOpen);

@@ -9,7 +9,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/boosters/ToolkitPopupTemplates.h"
 #include "game/core/Settings.h"
+#include "game/progress/SkinPopupTemplates.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/LevelPopupTemplates.h"
 #include "game/screens/MainActivityIndicator.h"
@@ -47,22 +49,25 @@ void AddKeptPopup(engine::GameObject& canvas, const engine::Prefab& popup) {
 }
 
 engine::Prefab PopupCanvas() {
-    return {"PopupCanvas", [](engine::GameObject& root) {
-                root.AddComponent<engine::Canvas>().sortingOrder = SharedScreens::kPopupCanvasOrder;
-                AddPrompt(root, Settings::TapToPlay, "Tap to start");
-                AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
-                for (const engine::Prefab& popup :
-                     {LevelPopupTemplates::GameOver(), OfferPopupTemplates::SuggestEnergy(),
-                      OfferPopupTemplates::SuggestScoin(), OfferPopupTemplates::Notification(),
-                      OfferPopupTemplates::NotificationConfirm()})
-                    AddKeptPopup(root, popup);
-                // Over the popups: a popup may wait on the network.
-                AddActivityIndicator(root);
-                // Last, so it finds its popups when it wakes.
-                auto& manager = root.AddComponent<PopupManager>();
-                manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
-                manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
-            }};
+    return {
+        "PopupCanvas", [](engine::GameObject& root) {
+            root.AddComponent<engine::Canvas>().sortingOrder = SharedScreens::kPopupCanvasOrder;
+            AddPrompt(root, Settings::TapToPlay, "Tap to start");
+            AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
+            // In drawing order: a popup opened over another comes later.
+            for (const engine::Prefab& popup :
+                 {LevelPopupTemplates::GameOver(), SkinPopupTemplates::ChangeSkin(),
+                  ToolkitPopupTemplates::Confirm(), ToolkitPopupTemplates::Help(),
+                  OfferPopupTemplates::SuggestEnergy(), OfferPopupTemplates::SuggestScoin(),
+                  OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
+                AddKeptPopup(root, popup);
+            // Over the popups: a popup may wait on the network.
+            AddActivityIndicator(root);
+            // Last, so it finds its popups when it wakes.
+            auto& manager = root.AddComponent<PopupManager>();
+            manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
+            manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
+        }};
 }
 
 }  // namespace

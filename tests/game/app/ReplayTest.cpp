@@ -134,16 +134,17 @@ TEST_F(ReplayTest, ClicksNameTheirElementOrTheLineThatFailed) {
     EXPECT_FALSE(Replay::Run(options, error));
     EXPECT_EQ(error, "line 1: no active element named Nowhere/Button");
 
-    options.taps = *TapScript::Parse("0.5 click HUDCanvas/ScoreValue\n", error);
+    options.taps = *TapScript::Parse("0.5 click HUDCanvas/ScoreText\n", error);
     EXPECT_FALSE(Replay::Run(options, error));
-    EXPECT_EQ(error, "line 1: HUDCanvas/ScoreValue takes no clicks");
+    EXPECT_EQ(error, "line 1: HUDCanvas/ScoreText takes no clicks");
 }
 
 TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
     Replay::Options options;
     options.level = 1;
     std::string error;
-    options.taps = *TapScript::Parse("0.5\n1 key escape 0.5\n", error);
+    // The back key opens the in-level menu and closes it again.
+    options.taps = *TapScript::Parse("0.5\n1 key escape 0.5\n2 key escape 0.5\n", error);
     engine::LogCapture quiet;
     const auto outcome = Replay::Run(options, error);
     ASSERT_TRUE(outcome) << error;
