@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/ScriptPlayer.h"
 #include "game/board/BoardFile.h"
 #include "game/board/BoardsMapWriter.h"
 #include "game/board/LevelScene.h"
@@ -112,13 +113,10 @@ class LevelBoard : public ::testing::Test {
         engine_.input().InjectTouch(0, engine::TouchPhase::Ended, {0, 0});
         engine_.RunFrames(1, kFrame);
     }
-    engine::GameObject* Find(const std::string& name) {
-        for (engine::GameObject* root : engine_.scene().Roots()) {
-            if (root->name() == name && root->activeInHierarchy()) return root;
-            if (engine::GameObject* found = SceneObjectHelper::FindInChildren(*root, name))
-                if (found->activeInHierarchy()) return found;
-        }
-        return nullptr;
+    // An active element by name or by path ("MenuToolkitConfirm/ConfirmButton").
+    engine::GameObject* Find(const std::string& path) {
+        engine::GameObject* found = ScriptPlayer::FindElement(engine_, path);
+        return found && found->activeInHierarchy() ? found : nullptr;
     }
     std::string TextOf(const std::string& name) {
         engine::GameObject* object = Find(name);
@@ -128,7 +126,12 @@ class LevelBoard : public ::testing::Test {
     float Scale(const std::string& clock) { return engine_.clocks().Get(clock)->localTimeScale(); }
     PopupManager& popups() { return *PopupManager::Instance(); }
     bool Shown(const std::string& popup) { return popups().isShown(popup); }
-    void SetScoin(int scoin) { UserData::Instance().SetScoin(scoin); }
+    // The balance is what was earned less what was spent.
+    void SetScoin(int scoin) {
+        UserData& record = UserData::Instance();
+        record.SetEarnScoin(record.UsedScoin() + scoin);
+        record.SetScoin(scoin);
+    }
     int Scoin() { return UserData::Instance().Scoin(); }
 
     ScratchRecord record_{"taptail-level"};  // first: outlives the engine
