@@ -17,7 +17,8 @@ namespace taptail {
 // Watches a level being played and writes down, frame by frame, what
 // happened and when: taps applied, the run starting, turns, items taken,
 // lives lost, board resets, the end point opening, completion, game over,
-// the scenes loaded, the popups opened and the toolkits bought.
+// the scenes loaded, the popups opened, the ads shown and the toolkits
+// bought.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
   public:
@@ -55,6 +56,7 @@ class RunJournal {
     LevelState Read(engine::Engine& engine);
     static bool IsThere(const Watched& item);
     void ObservePopups(double now);
+    void ObserveAds(double now);
     void ObserveToolkits(double now);
 
     std::vector<Watched> items_;
@@ -62,6 +64,7 @@ class RunJournal {
     LevelState last_;
     std::vector<Event> events_;
     std::size_t popupsSeen_ = 0;
+    std::size_t adsSeen_ = 0;
     std::size_t toolkitsSeen_ = 0;
     nlohmann::json toolkits_ = nlohmann::json::array();
 };

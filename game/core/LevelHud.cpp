@@ -10,6 +10,7 @@
 #include "game/boosters/ToolkitManager.h"
 #include "game/boosters/ToolkitTemplates.h"
 #include "game/core/GUIController.h"
+#include "game/core/HudBand.h"
 #include "game/core/ScreenMarker.h"
 #include "game/core/Settings.h"
 #include "game/core/SprintButton.h"
@@ -21,11 +22,13 @@ namespace {
 // Canvas reference units (1080 x 1920). The top band holds the score and
 // scoin on the left, the star slots in the middle and the menu on the right.
 constexpr float kMargin = 30;
-constexpr engine::Vec2 kScoreSize{320, 100};
-constexpr float kScoreFont = 64;
-constexpr float kScoinFont = 48;
-constexpr engine::Vec2 kScoinIcon{64, 64};
 constexpr engine::Vec2 kMenuSize{140, 140};
+// Screen pixels, in the band.
+constexpr float kMenuPixels = 72;
+constexpr float kScoinIconPixels = 32;
+constexpr float kScoinTextPixels = 70;
+constexpr float kScoinFont = 44;
+constexpr engine::Color kInk{1, 0.97f, 0.88f, 1};
 constexpr engine::Vec2 kSprintSize{220, 220};
 constexpr engine::Vec2 kCheatSize{220, 100};
 constexpr engine::Vec2 kMarkerSize{170, 170};
@@ -39,17 +42,6 @@ engine::RectTransform& Pinned(engine::GameObject& object, engine::Vec2 corner, e
     rect.anchoredPosition = offset;
     rect.sizeDelta = size;
     return rect;
-}
-
-engine::Text& CornerLabel(engine::GameObject& canvas, const std::string& name, engine::Vec2 offset,
-                          float fontSize) {
-    engine::GameObject& object = canvas.scene().CreateObject(name, &canvas);
-    Pinned(object, {0, 1}, offset, kScoreSize);
-    auto& text = object.AddComponent<engine::Text>();
-    text.fontSize = fontSize;
-    text.alignment = engine::TextAlign::Left;
-    text.SetText("0");
-    return text;
 }
 
 engine::GameObject& CornerPicture(engine::GameObject& canvas, const std::string& name,
@@ -80,9 +72,9 @@ void AddCheats(engine::GameObject& canvas, GUIController& hud) {
                   {LevelHud::kFinishLevelButton, "Win", &GUIController::FinishThisLevel,
                    2 * kMargin + kCheatSize.x}};
     for (const auto& cheat : cheats) {
-        engine::Button& button =
-            CornerButton(canvas, cheat.name, PopupLayout::kButtonSprite, {0, 0}, {cheat.x, kMargin},
-                         kCheatSize, hud, cheat.control);
+        engine::Button& button = CornerButton(
+            canvas, cheat.name, PopupLayout::kButtonSprite, {0, 0},
+            {cheat.x, kMargin + 2 * HudBand::kPromptStripHeight}, kCheatSize, hud, cheat.control);
         PopupLayout::Label(button.gameObject(), "Caption", {0, 4}, kCheatSize,
                            PopupLayout::kButtonFontSize, cheat.caption)
             .color = engine::Color::White();
@@ -120,30 +112,44 @@ engine::Prefab DimOverlay() {
 
 }  // namespace
 
-GUIController& LevelHud::Build(engine::Scene& scene, ToolkitManager& toolkits) {
+GUIController& LevelHud::Build(engine::Scene& scene, engine::GameObject& band,
+                               ToolkitManager& toolkits) {
     engine::GameObject& canvas = scene.CreateObject(kCanvasName);
     canvas.AddComponent<engine::Canvas>().sortingOrder = kHudOrder;
     auto& hud = canvas.AddComponent<GUIController>();
 
-    hud.scoreText =
-        &CornerLabel(canvas, GUIController::ScoreTextName, {kMargin, -kMargin}, kScoreFont);
-    CornerPicture(canvas, "ScoinIcon", "Map/CoinIcon", {0, 1}, {kMargin, -140}, kScoinIcon);
-    hud.scoinText = &CornerLabel(canvas, GUIController::ScoinTextName,
-                                 {kMargin + kScoinIcon.x + 14, -132}, kScoinFont);
+    // The band's scoin slot: the coin, then the count.
+    const engine::Vec2 scoin = HudBand::kScoinSlot;
+    HudBand::Place(band, "ScoinIcon", scoin - engine::Vec2{kScoinIconPixels, 0},
+                   {kScoinIconPixels, kScoinIconPixels})
+        .AddComponent<engine::Image>()
+        .sprite = "Map/CoinIcon";
+    auto& scoinText = HudBand::Place(band, GUIController::ScoinTextName,
+                                     scoin + engine::Vec2{kScoinIconPixels / 2 - 4, 0},
+                                     {kScoinTextPixels, kScoinIconPixels})
+                          .AddComponent<engine::Text>();
+    scoinText.fontSize = kScoinFont;
+    scoinText.color = kInk;
+    scoinText.SetText("0");
+    hud.scoinText = &scoinText;
 
-    engine::Button& menu =
-        CornerButton(canvas, GUIController::MenuButtonName, hud.menuDefault, {1, 1},
-                     {-kMargin, -kMargin}, kMenuSize, hud, &GUIController::OnButtonMenu);
-    menu.gameObject().SetTag(Settings::MenuButtonTag);
+    engine::GameObject& menuObject = HudBand::Place(
+        band, GUIController::MenuButtonName, HudBand::kMenuButtonSlot, {kMenuPixels, kMenuPixels});
+    menuObject.SetTag(Settings::MenuButtonTag);
+    menuObject.AddComponent<engine::Image>().sprite = hud.menuDefault;
+    engine::Button& menu = PopupLayout::Wire(menuObject.AddComponent<engine::Button>(), hud,
+                                             &GUIController::OnButtonMenu);
     // The settings popup wires this button once it exists.
     CornerButton(canvas, kSettingButton, "HUD/SettingButton", {1, 1},
-                 {-2 * kMargin - kMenuSize.x, -kMargin}, kMenuSize, hud,
+                 {-kMargin, -kMargin - 2 * HudBand::kHeight}, kMenuSize, hud,
                  &GUIController::OpenSetting)
         .gameObject()
         .SetActive(false);
 
-    engine::GameObject& sprint = CornerPicture(canvas, kSprintButton, "HUD/SprintButton", {1, 0},
-                                               {-kMargin, kMargin}, kSprintSize);
+    // Above the prompt strip (2 canvas units per screen pixel).
+    engine::GameObject& sprint =
+        CornerPicture(canvas, kSprintButton, "HUD/SprintButton", {1, 0},
+                      {-kMargin, kMargin + 2 * HudBand::kPromptStripHeight}, kSprintSize);
     sprint.AddComponent<SprintButton>();
     if (cheatsEnabled) AddCheats(canvas, hud);
 

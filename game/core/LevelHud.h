@@ -6,19 +6,22 @@
 #include "engine/scene/Prefab.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace taptail {
 
 class GUIController;
 class ToolkitManager;
 
-// The level's screen-space controls and overlays, built in code:
-//  - "HUDCanvas" with the GUIController: "ScoreText", "ScoinText",
-//    "MenuButton", "SprintButton", a hidden "SettingButton", the toolkit
-//    panel and the toolkit tutorial's arrows; with cheats on, also
-//    "AddLifeButton" and "FinishLevelButton";
+// The level's controls and overlays, built in code:
+//  - on the HUD band (HudBand): "MenuButton" and the scoin counter
+//    "ScoinText" in the places the band keeps for them (the band shows the
+//    score itself);
+//  - "HUDCanvas" with the GUIController: "SprintButton", a hidden
+//    "SettingButton", the toolkit panel and the toolkit tutorial's arrows;
+//    with cheats on, also "AddLifeButton" and "FinishLevelButton";
 //  - "MainGameCanvas" with the toolkits' "FreezeEffect", "SlowEffect" and
 //    "ImmortalEffect" overlays, hidden;
 // and the pooled dim overlay and collectible markers the menu shows.
@@ -42,8 +45,9 @@ class LevelHud {
     // Developer cheats in the HUD (taptail play --dev); off for players.
     static inline bool cheatsEnabled = false;
 
-    // Builds the HUD; the toolkit manager gets its panel and templates.
-    static GUIController& Build(engine::Scene& scene, ToolkitManager& toolkits);
+    // Builds the controls; the toolkit manager gets its panel and templates.
+    static GUIController& Build(engine::Scene& scene, engine::GameObject& band,
+                                ToolkitManager& toolkits);
     // "BGCanvas" and the four markers, for the level's object pool.
     static std::vector<engine::Prefab> PoolTemplates();
 };

@@ -359,6 +359,10 @@ void MapSelectionController::OpenPopupChangeSkin() {
     PlayUiSound(SoundID::ButtonOpen);
 }
 
+void MapSelectionController::OpenSetting() {
+    PopupManager::Instance()->OpenPopupMapSetting();
+}
+
 void MapSelectionController::OpenPopupSuggestCoin() {
     PopupManager::Instance()->OpenPopupSuggestScoin(0, true, InsufficientType::None);
     PlayUiSound(SoundID::ButtonOpen);

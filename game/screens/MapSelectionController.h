@@ -63,6 +63,7 @@ class MapSelectionController : public engine::Behaviour {
     void ShowStarsLeaderboard();
     void OpenPopupStats();
     void OpenPopupChangeSkin();
+    void OpenSetting();
     void OpenPopupSuggestCoin();
     void OpenPopupSuggestEnergy();
 

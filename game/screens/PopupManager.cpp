@@ -9,9 +9,11 @@
 #include "game/boosters/PopupToolkitHelp.h"
 #include "game/progress/PopupChangeSkin.h"
 #include "game/screens/MainActivityIndicator.h"
+#include "game/screens/PopupMapSetting.h"
 #include "game/screens/PopupNotification.h"
 #include "game/screens/PopupNotificationConfirm.h"
 #include "game/screens/PopupPlayLevelController.h"
+#include "game/screens/PopupSetting.h"
 #include "game/screens/PopupSuggestEnergyController.h"
 #include "game/screens/PopupSuggestScoin.h"
 #include "game/screens/UiSound.h"
@@ -102,7 +104,13 @@ void PopupManager::OpenPopupUserStats() {
 }
 
 void PopupManager::OpenPopupSetting() {
+    if (auto* popup = ControllerOf<PopupSetting>(Settings::PopupSetting)) popup->SetButton();
     Open(Settings::PopupSetting);
+}
+
+void PopupManager::OpenPopupMapSetting() {
+    if (auto* popup = ControllerOf<taptail::PopupMapSetting>(PopupMapSetting)) popup->SetButton();
+    Open(PopupMapSetting);
 }
 
 void PopupManager::OpenPopupSuggestEnergy(bool isBuy) {

@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/FaceBookAds.h"
+#include "game/ads/VexilAds.h"
 #include "game/boosters/ToolkitPopupTemplates.h"
 #include "game/core/Settings.h"
 #include "game/progress/SkinPopupTemplates.h"
@@ -18,13 +20,15 @@
 #include "game/screens/OfferPopupTemplates.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/SettingsPopupTemplates.h"
 
 namespace taptail {
 namespace {
 
-constexpr engine::Vec2 kPromptAt{0, 300};
-constexpr engine::Vec2 kPromptSize{900, 140};
-constexpr float kPromptFontSize = 76;
+// On the strip under a level's board (HudBand), clear of the board.
+constexpr engine::Vec2 kPromptAt{0, -904};
+constexpr engine::Vec2 kPromptSize{900, 100};
+constexpr float kPromptFontSize = 58;
 constexpr float kSpinnerSize = 200;
 
 void AddPrompt(engine::GameObject& canvas, const std::string& name, const std::string& text) {
@@ -56,9 +60,12 @@ engine::Prefab PopupCanvas() {
             AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
             // In drawing order: a popup opened over another comes later.
             for (const engine::Prefab& popup :
-                 {LevelPopupTemplates::GameOver(), SkinPopupTemplates::ChangeSkin(),
-                  ToolkitPopupTemplates::Confirm(), ToolkitPopupTemplates::Help(),
-                  OfferPopupTemplates::SuggestEnergy(), OfferPopupTemplates::SuggestScoin(),
+                 {LevelPopupTemplates::GameOver(), SettingsPopupTemplates::Setting(),
+                  SettingsPopupTemplates::MapSetting(), SettingsPopupTemplates::UserStats(),
+                  SkinPopupTemplates::ChangeSkin(), ToolkitPopupTemplates::Confirm(),
+                  ToolkitPopupTemplates::Help(), OfferPopupTemplates::SuggestEnergy(),
+                  OfferPopupTemplates::SuggestScoin(),
+                  // Last: the notices answer the popups under them.
                   OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
                 AddKeptPopup(root, popup);
             // Over the popups: a popup may wait on the network.
@@ -81,6 +88,9 @@ void SharedScreens::Ensure(engine::Engine& engine) {
         fade.AddComponent<FadePanel>();
         fade.DontDestroyOnLoad();
     }
+    // From the start, so an ad is loaded by the time the first one is asked for.
+    FaceBookAds::Instance();
+    VexilAds::Instance();
     if (!scene.FindObjectOfType<engine::EventSystem>()) {
         engine::GameObject& events = scene.CreateObject("EventSystem");
         events.AddComponent<engine::EventSystem>();

@@ -34,11 +34,13 @@ namespace taptail::testing {
 // 1.5 s) towards a wall at row 3; stars, two star fragments, a helmet and
 // a monster sit off its path; every toolkit is offered. The shared popups
 // and the player record (in a scratch folder) are there too. The first
-// frame has run; the snake waits for its first tap.
+// seconds of the opening transition have run; the snake waits for its
+// first tap.
 class LevelBoard : public ::testing::Test {
   protected:
     static constexpr double kFrame = 1.0 / 60;
     static inline const engine::Vec2 kBoardPoint{270, 600};
+    static constexpr double kOpeningSeconds = 3;
 
     using Edit = std::function<void(BoardsMapWriter&)>;
 
@@ -73,6 +75,8 @@ class LevelBoard : public ::testing::Test {
         SharedScreens::Ensure(engine_);
         LevelScene::Build(engine_, *result.board);
         engine_.Tick(kFrame);
+        // The HUD shows once the opening transition has cleared.
+        RunSeconds(kOpeningSeconds);
         common_ = Common::ShareInstance();
         hud_ = GUIController::Instance();
         toolkits_ = ToolkitManager::Instance();

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/board/ReverseFoodController.h"
+#include "game/core/HudBand.h"
 #include "game/core/LevelHud.h"
 #include "game/core/Settings.h"
 #include "support/LevelBoard.h"
@@ -28,20 +29,23 @@ class HudGUIController : public testing::LevelBoard {
     }
 };
 
-TEST_F(HudGUIController, CountersShowTheScoreTopLeftAndTheScoin) {
+TEST_F(HudGUIController, TheScoinCounterAndTheMenuSitInTheirPlacesOfTheBand) {
     SetScoin(75);
     Build();
-    const engine::UiRect score =
-        Find(GUIController::ScoreTextName)->GetComponent<engine::RectTransform>()->ScreenRect();
-    EXPECT_LT(score.max.x, 210 - 20);  // clear of the first star slot
-    EXPECT_LT(score.max.y, 100);
-    EXPECT_EQ(TextOf(GUIController::ScoreTextName), "0");
     EXPECT_EQ(TextOf(GUIController::ScoinTextName), "75");
-    common_->score = 1250;
     SetScoin(80);
     RunSeconds(kFrame);
-    EXPECT_EQ(TextOf(GUIController::ScoreTextName), "1250");
     EXPECT_EQ(TextOf(GUIController::ScoinTextName), "80");
+    const auto centre = [this](const std::string& name) {
+        return Find(name)->GetComponent<engine::RectTransform>()->ScreenRect().center();
+    };
+    EXPECT_NEAR(centre(GUIController::MenuButtonName).x, HudBand::kMenuButtonSlot.x, 1);
+    EXPECT_NEAR(centre(GUIController::MenuButtonName).y, HudBand::kMenuButtonSlot.y, 1);
+    EXPECT_NEAR(centre(GUIController::ScoinTextName).y, HudBand::kScoinSlot.y, 1);
+    const engine::UiRect scoin =
+        Find(GUIController::ScoinTextName)->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_LE(scoin.max.x, 540);  // on the screen
+    EXPECT_GT(scoin.min.x, HudBand::kStarSlots[2].x + HudBand::kStarSize / 2);
 }
 
 TEST_F(HudGUIController, TheMenuPausesDimsMarksAndSlidesThePanelInThenUndoesIt) {
