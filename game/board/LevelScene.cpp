@@ -36,6 +36,8 @@ namespace {
 constexpr int kSnakeSegmentsBuffered = 8;
 const std::string kWallClass = "Wall";
 const std::string kGroundLayer = "Background";
+// Neighbouring ground sections overlap a little, so no seam shows.
+constexpr float kSeamOverlap = 0.02f;
 
 // The camera frames the first screen section and, on wide boards, follows
 // the head from the first section's centre to the last one's. Our sections
@@ -69,15 +71,6 @@ GameManager& AddLevelFlow(engine::Scene& scene, const BoardSettings& settings) {
     manager.resetEffectPref = LevelTemplates::ResetEffect();
     object.AddComponent<ToolkitManager>().listToolkitType = settings.toolkits;
     return manager;
-}
-
-void AddPool(engine::Scene& scene) {
-    auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
-    pool.templates = LevelTemplates::PoolEffects();
-    for (const engine::Prefab& effect : pool.templates)
-        pool.amountToBuffer.push_back(effect.name == Settings::SnakeSegmentPrefPool
-                                          ? kSnakeSegmentsBuffered
-                                          : pool.defaultBufferAmount);
 }
 
 // On the band's canvas, so the band is drawn under it; the screen position
@@ -132,7 +125,8 @@ void AddGround(engine::Scene& scene, const Board& board, const ChapterLook& look
         engine::GameObject& section = scene.CreateObject("GroundSection", &ground);
         section.transform().SetPosition(
             {-size.x / 2 + sectionWidth * (static_cast<float>(i) + 0.5f), 0, 0});
-        auto& renderer = makeup::AddLook(section, look.Sprite("Ground"), {sectionWidth, size.y}, 0);
+        auto& renderer = makeup::AddLook(section, look.Sprite("Ground"),
+                                         {sectionWidth + kSeamOverlap, size.y}, 0);
         renderer.sortingLayerName = kGroundLayer;
         renderer.flipX = i % 2 == 1;
     }
@@ -165,31 +159,49 @@ void AddElements(engine::Scene& scene, const Board& board, const ChapterLook& lo
 
 }  // namespace
 
+void LevelScene::AddPool(engine::Scene& scene) {
+    auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
+    pool.templates = LevelTemplates::PoolEffects();
+    for (const engine::Prefab& effect : pool.templates)
+        pool.amountToBuffer.push_back(effect.name == Settings::SnakeSegmentPrefPool
+                                          ? kSnakeSegmentsBuffered
+                                          : pool.defaultBufferAmount);
+}
+
+void LevelScene::AddBoard(engine::Scene& scene, const Board& board, int level) {
+    const ChapterLook look = ChapterLook::ForLevel(level);
+    AddGround(scene, board, look);
+    AddElements(scene, board, look);
+}
+
+void LevelScene::BuildStage(engine::Engine& engine, const Board& board) {
+    GameClocks::Declare(engine.clocks());
+    AddCamera(engine.scene(), board.settings);
+}
+
 std::string LevelScene::SceneName(int level) {
     return Settings::LevelScene + std::to_string(level);
 }
 
 void LevelScene::Build(engine::Engine& engine, const Board& board) {
     engine::Scene& scene = engine.scene();
-    GameClocks::Declare(engine.clocks());
-    AddCamera(scene, board.settings);
+    BuildStage(engine, board);
     const GameManager& manager = AddLevelFlow(scene, board.settings);
     AddPool(scene);
     const int level = LevelNumber();
     AddHud(scene, manager, level);
-    const ChapterLook look = ChapterLook::ForLevel(level);
-    AddGround(scene, board, look);
-    AddElements(scene, board, look);
+    AddBoard(scene, board, level);
 }
 
-bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::path& path) {
+bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::path& path,
+                               Builder build) {
     const BoardLoadResult result = BoardFile::Load(path);
     for (const BoardProblem& problem : result.problems) engine::Log::Error(problem.ToString());
     if (!result.board) {
         engine::Log::Error(path.string() + ": the board was not loaded");
         return false;
     }
-    Build(engine, *result.board);
+    build(engine, *result.board);
     return true;
 }
 

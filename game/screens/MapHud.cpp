@@ -108,7 +108,11 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
 
     PopupLayout::Picture(bar, "StarIcon", "Map/StarFilled", {350, 25}, {80, 80});
     Value(bar, Settings::AllStarValue, {455, 25});
-    Value(bar, Settings::AllScoreValue, {420, -50}, kSmallFont);
+    // The total score under the star total, named so it is not read as stars.
+    engine::Text& scoreLabel =
+        PopupLayout::Label(bar, "AllScoreLabel", {300, -50}, {130, 60}, kSmallFont, "Score");
+    scoreLabel.color = {0.78f, 0.74f, 0.95f, 1};
+    Value(bar, Settings::AllScoreValue, {452, -50}, kSmallFont);
 
     // The skin catalogue, at hand in the bottom-left corner.
     engine::GameObject& skin = scene.CreateObject("SkinButton", &canvas);
