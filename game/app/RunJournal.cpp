@@ -8,10 +8,12 @@
 #include "game/ads/HouseAds.h"
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
+#include "game/boosters/ToolkitManager.h"
 #include "game/core/Common.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupManager.h"
+#include "game/tutorials/TutorialPanel.h"
 
 namespace taptail {
 namespace {
@@ -44,6 +46,7 @@ void RunJournal::Begin(engine::Engine& engine) {
 void RunJournal::SceneLoaded(engine::Engine& engine, const std::string& name) {
     Note(engine.time().time, "scene", {{"name", name}});
     head_.Reset();
+    toolkitsSeen_ = 0;
     Begin(engine);
 }
 
@@ -66,6 +69,7 @@ RunJournal::LevelState RunJournal::Read(engine::Engine& engine) {
         state.gameOver = common->isGameOver;
         state.life = common->life;
         state.inTussock = common->isInTussock;
+        state.tutorial = common->isFreeStyleTutorial;
     }
     state.diamonds = Common::diamond;
     // The head appears with the level's first frame; look it up until then.
@@ -88,6 +92,16 @@ void RunJournal::ObservePopups(double now) {
     }
 }
 
+void RunJournal::ObserveHints(double now) {
+    const std::vector<std::string>& shown = TutorialPanel::ShownPanels();
+    if (!hintsBegun_) {
+        hintsSeen_ = shown.size();
+        hintsBegun_ = true;
+    }
+    for (; hintsSeen_ < shown.size(); ++hintsSeen_)
+        Note(now, "hint", {{"name", shown[hintsSeen_]}});
+}
+
 void RunJournal::ObserveAds(double now) {
     if (!HouseAds::IsActive()) return;
     const std::vector<HouseAds::ShownAd>& shown = HouseAds::Instance()->shownAds();
@@ -100,6 +114,7 @@ void RunJournal::ObserveAds(double now) {
 void RunJournal::Observe(engine::Engine& engine) {
     const double now = engine.time().time;
     ObservePopups(now);
+    ObserveHints(now);
     ObserveAds(now);
     for (Watched& item : items_) {
         const bool there = IsThere(item);
@@ -120,11 +135,25 @@ void RunJournal::Observe(engine::Engine& engine) {
     if (state.diamonds > last_.diamonds) Note(now, "diamond");
     if (state.inTussock && !last_.inTussock) Note(now, "tussockStop");
     if (!state.inTussock && last_.inTussock) Note(now, "tussockRelease");
-    if (state.life > last_.life) Note(now, "lifeLost", {{"life", state.life}});
+    // Levels count the lives lost; the tutorial scenes count those left.
+    if (state.tutorial ? state.life < last_.life : state.life > last_.life)
+        Note(now, "lifeLost", {{"life", state.life}});
     if (state.endOpen && !last_.endOpen) Note(now, "endPointOpened");
     if (state.completed && !last_.completed) Note(now, "completed");
     if (state.gameOver && !last_.gameOver) Note(now, "gameOver");
     last_ = state;
+    ObserveToolkits(now);
+}
+
+void RunJournal::ObserveToolkits(double now) {
+    const ToolkitManager* toolkits = ToolkitManager::Instance();
+    if (!toolkits) return;
+    const auto& used = toolkits->usedToolkits();
+    for (; toolkitsSeen_ < used.size(); ++toolkitsSeen_) {
+        const ToolkitManager::UsedToolkit& toolkit = used[toolkitsSeen_];
+        Note(now, "toolkit", {{"type", NameOf(toolkit.type)}, {"cost", toolkit.cost}});
+        toolkits_.push_back({{"type", NameOf(toolkit.type)}, {"cost", toolkit.cost}});
+    }
 }
 
 void RunJournal::Note(double time, std::string what, nlohmann::json details) {

@@ -4,9 +4,11 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Common.h"
 #include "game/core/GameManager.h"
 #include "game/core/Settings.h"
 #include "game/screens/SoundManager.h"
+#include "game/tutorials/GameManagerTutorial.h"
 #include "game/util/ObjectPool.h"
 
 namespace taptail {
@@ -15,7 +17,17 @@ bool BoardElement::IsSnakeHead(const engine::Collider2D& other) {
     return other.gameObject().name() == Settings::SnakeHead;
 }
 
+void BoardElement::LoseLife(engine::GameObject& head) {
+    if (GameManager* manager = GameManager::Instance()) manager->crashedHead = &head;
+    LoseLife();
+}
+
 void BoardElement::LoseLife() {
+    const Common* common = Common::ShareInstance();
+    if (common && common->isFreeStyleTutorial) {
+        if (GameManagerTutorial* tutorial = GameManagerTutorial::Instance()) tutorial->ReduceLife();
+        return;
+    }
     if (GameManager* manager = GameManager::Instance())
         manager->ReduceLife();
     else

@@ -13,6 +13,7 @@
 #include "game/screens/MapScrollRect.h"
 #include "game/screens/MapSelectionController.h"
 #include "game/screens/PopupLayout.h"
+#include "game/screens/StringConstrain.h"
 
 namespace taptail {
 namespace {
@@ -20,9 +21,15 @@ namespace {
 constexpr float kBarHeight = 200;
 constexpr float kIconSize = 100;
 constexpr float kPlusSize = 84;
+constexpr float kSkinButtonSize = 170;
 constexpr float kValueFont = 56;
 constexpr float kSmallFont = 36;
 constexpr engine::Vec2 kValueSize{170, 80};
+// At the right edge, where the level path leaves the most room.
+constexpr engine::Vec2 kSurvivalAt{395, -165};
+constexpr engine::Vec2 kSurvivalSize{250, 110};
+constexpr float kSurvivalFont = 40;
+constexpr float kSurvivalBestFont = 30;
 
 engine::GameObject& Stretched(engine::Scene& scene, const std::string& name,
                               engine::GameObject& parent) {
@@ -107,7 +114,22 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
 
     PopupLayout::Picture(bar, "StarIcon", "Map/StarFilled", {350, 25}, {80, 80});
     Value(bar, Settings::AllStarValue, {455, 25});
-    Value(bar, Settings::AllScoreValue, {420, -50}, kSmallFont);
+    // The total score under the star total, named so it is not read as stars.
+    engine::Text& scoreLabel =
+        PopupLayout::Label(bar, "AllScoreLabel", {300, -50}, {130, 60}, kSmallFont, "Score");
+    scoreLabel.color = {0.78f, 0.74f, 0.95f, 1};
+    Value(bar, Settings::AllScoreValue, {452, -50}, kSmallFont);
+
+    // The skin catalogue, at hand in the bottom-left corner.
+    engine::GameObject& skin = scene.CreateObject("SkinButton", &canvas);
+    auto& skinRect = skin.AddComponent<engine::RectTransform>();
+    skinRect.SetAnchors({0, 0}, {0, 0});
+    skinRect.pivot = {0, 0};
+    skinRect.anchoredPosition = {30, 30};
+    skinRect.sizeDelta = {kSkinButtonSize, kSkinButtonSize};
+    skin.AddComponent<engine::Image>().sprite = "Map/SkinButton";
+    PopupLayout::Wire(skin.AddComponent<engine::Button>(), controller,
+                      &MapSelectionController::OpenPopupChangeSkin);
 
     // Under the bar, from the left: settings and statistics, then the
     // leaderboards, whose screens are still to come and wait hidden.
@@ -132,6 +154,22 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
         PopupLayout::TextButton(bar, "loginFBBtn", "Log in", {400, -150}, {220, 90});
     login.gameObject().SetActive(false);
     built.loginFBBtn = login.gameObject();
+
+    // Survival play, shown once it is open.
+    engine::Button& survival =
+        ControlButton(bar, "SurvivalButton", PopupLayout::kButtonSprite, kSurvivalAt, kSurvivalSize,
+                      controller, &MapSelectionController::PlaySurvival);
+    engine::Text& caption =
+        PopupLayout::Label(survival.gameObject(), "SurvivalText", {0, 12}, {230, 54}, kSurvivalFont,
+                           StringConstrain::SurvivalButtonCaption);
+    caption.color = engine::Color::White();
+    engine::Text& best =
+        PopupLayout::Label(survival.gameObject(), "SurvivalBestValue", {0, -30}, {230, 40},
+                           kSurvivalBestFont, StringConstrain::BestScoreFormat(0));
+    best.color = engine::Color::White();
+    survival.gameObject().SetActive(false);
+    built.survivalButton = survival.gameObject();
+    built.survivalBestText = best;
     return built;
 }
 

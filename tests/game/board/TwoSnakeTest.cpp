@@ -11,10 +11,13 @@
 #include "game/board/BoardFile.h"
 #include "game/board/BoardsMapWriter.h"
 #include "game/board/FoodController.h"
+#include "game/board/HelmetController.h"
 #include "game/board/LevelScene.h"
+#include "game/board/RockController.h"
 #include "game/core/Common.h"
 #include "game/core/FemaleInputController.h"
 #include "game/core/FemaleSnake.h"
+#include "game/core/GameManager.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
@@ -191,6 +194,30 @@ TEST_F(TwoSnakeTest, GrowthWaitsWhileTheTailIsAtACornerThenComesAllAtOnce) {
     EXPECT_NEAR(before.y - last.y, 0.3f, kTolerance);
 }
 
+TEST_F(TwoSnakeTest, ATailReachingItsBendHoldsGrowthUntilTheMarkerGoes) {
+    Tap();
+    RunSeconds(0.5);
+    Tap();
+    ASSERT_EQ(FemaleCorners(), 1);
+    ASSERT_TRUE(engine_.RunUntil([&] { return common_->isFemaleTailReachedCorner; }, 10, kFrame));
+    female_->AddChild();
+    engine_.Tick(kFrame);
+    EXPECT_EQ(female_->childList.size(), 3u);
+    EXPECT_EQ(female_->pendingAddChildCount, 1);
+
+    ASSERT_TRUE(engine_.RunUntil([&] { return !common_->isFemaleTailReachedCorner; }, 5, kFrame));
+    engine_.Tick(kFrame);
+    EXPECT_EQ(FemaleCorners(), 0);
+    ASSERT_EQ(female_->childList.size(), 4u);
+    // Round the bend: the new tail hangs behind the old one, facing right like it.
+    const engine::Transform& oldTail = female_->childList[2]->transform();
+    const engine::Transform& newTail = female_->childList[3]->transform();
+    EXPECT_NEAR(engine::NormalizeDegrees(newTail.rotationZ()), Settings::Direction::Right,
+                kTolerance);
+    EXPECT_NEAR(oldTail.position().x - newTail.position().x, 0.3f, 0.01f);
+    EXPECT_NEAR(oldTail.position().y, newTail.position().y, 0.01f);
+}
+
 TEST_F(TwoSnakeTest, FoodTheSecondHeadEatsGrowsItAndCountsForTheLevel) {
     Tap();
     engine::GameObject& food = engine_.scene().CreateObject("Food");
@@ -204,6 +231,26 @@ TEST_F(TwoSnakeTest, FoodTheSecondHeadEatsGrowsItAndCountsForTheLevel) {
     EXPECT_EQ(player_->childList.size(), 2u);
     EXPECT_EQ(common_->score, Settings::FoodScore);
     EXPECT_EQ(common_->foodEat, 1);
+}
+
+TEST_F(TwoSnakeTest, AHelmetTheSecondHeadTakesIsItsOwnAndBreaksARockForIt) {
+    Tap();
+    const engine::Vec3 head = female_->transform().position();
+    const auto place = [&](const char* name, float ahead) -> engine::GameObject& {
+        engine::GameObject& object = engine_.scene().CreateObject(name);
+        object.transform().SetPosition({head.x, head.y + ahead, 0});
+        object.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.1f, 0.1f});
+        return object;
+    };
+    place("Helmet", 0.3f).AddComponent<HelmetController>();
+    place("Rock", 0.9f).AddComponent<RockController>();
+    RunSeconds(2.5);
+    EXPECT_TRUE(female_->isHaveHelmet);
+    EXPECT_FALSE(common_->isHaveHelmet);
+    RunSeconds(3.5);
+    EXPECT_FALSE(female_->isHaveHelmet);
+    EXPECT_FALSE(common_->isCantMove);
+    EXPECT_FALSE(engine_.scene().Find("Rock"));
 }
 
 TEST_F(TwoSnakeTest, TheBoardResetPutsTheSecondSnakeBackUnarmed) {
@@ -225,6 +272,13 @@ TEST_F(TwoSnakeTest, TheBoardResetPutsTheSecondSnakeBackUnarmed) {
     RunSeconds(0.7);
     ASSERT_TRUE(common_->isCantMove);
     ASSERT_FALSE(common_->isGameOver);
+    // The crash shows where it happened: on the second snake.
+    const GameManager* manager = GameManager::Instance();
+    ASSERT_TRUE(manager->snakeGhost);
+    EXPECT_NEAR(manager->snakeGhost->transform().position().x, female_->transform().position().x,
+                kTolerance);
+    EXPECT_NEAR(manager->snakeGhost->transform().position().y, female_->transform().position().y,
+                kTolerance);
     Tap();
     EXPECT_FALSE(common_->isCantMove);
     EXPECT_FALSE(female_->isStart);
