@@ -15,6 +15,7 @@
 #include "game/core/Settings.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
+#include "game/tutorials/TutorialProgress.h"
 #include "game/screens/FadePanel.h"
 
 namespace taptail {
@@ -37,6 +38,7 @@ std::unique_ptr<ReplayRun> ReplayRun::Begin(const Replay::Options& options, std:
     GameScenes::Register(engine);
     const std::optional<std::string> start = run->RegisterStart(error);
     if (!start) return nullptr;
+    if (options.hintsSeen) TutorialProgress::CompleteAll(UserData::Instance());
     engine.OnSceneLoaded([&engine, journal = run->journal_.get(),
                           player = run->player_.get()](const std::string& name) {
         journal->SceneLoaded(engine, name);
@@ -56,7 +58,8 @@ std::optional<std::string> ReplayRun::RegisterStart(std::string& error) {
     if (!options_.scene.empty() && !named) {
         if (engine.HasScene(options_.scene)) return options_.scene;
         error = "no scene named " + options_.scene + "; the scenes are " + Settings::PlayScene +
-                ", " + Settings::MapSelectScene + " and Level<N> for the shipped boards";
+                ", " + Settings::MapSelectScene + ", " + Settings::SurvivalScene +
+                " and Level<N> for the shipped boards";
         return std::nullopt;
     }
     const std::optional<int> asked = named ? named : options_.level;

@@ -34,6 +34,9 @@ namespace {
 constexpr int kSnakeSegmentsBuffered = 8;
 const std::string kWallClass = "Wall";
 const std::string kGroundLayer = "Background";
+// Neighbouring ground sections overlap a little, so no seam shows.
+constexpr float kSeamOverlap = 0.02f;
+constexpr float kEdgeInset = 0.03f;
 
 // The camera frames the first screen section and, on wide boards, follows
 // the head from the first section's centre to the last one's. Our sections
@@ -67,15 +70,6 @@ GameManager& AddLevelFlow(engine::Scene& scene) {
     manager.resetEffectPref = LevelTemplates::ResetEffect();
     object.AddComponent<ToolkitManager>();
     return manager;
-}
-
-void AddPool(engine::Scene& scene) {
-    auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
-    pool.templates = LevelTemplates::PoolEffects();
-    for (const engine::Prefab& effect : pool.templates)
-        pool.amountToBuffer.push_back(effect.name == Settings::SnakeSegmentPrefPool
-                                          ? kSnakeSegmentsBuffered
-                                          : pool.defaultBufferAmount);
 }
 
 // On the band's canvas, so the band is drawn under it; the screen position
@@ -125,10 +119,17 @@ void AddGround(engine::Scene& scene, const Board& board, const ChapterLook& look
     const int sections = std::max(1, board.settings.sections);
     const float sectionWidth = size.x / static_cast<float>(sections);
     for (int i = 0; i < sections; ++i) {
+        // Each section after the first reaches back under the one before it;
+        // the outer edges stay a little inside the board, under its border
+        // walls, whose pieces' soft edges would otherwise show the ground.
+        const float left = i > 0 ? -kSeamOverlap : kEdgeInset;
+        const float right = i + 1 < sections ? 0 : -kEdgeInset;
+        const float x0 = -size.x / 2 + sectionWidth * static_cast<float>(i) + left;
+        const float x1 = -size.x / 2 + sectionWidth * static_cast<float>(i + 1) + right;
         engine::GameObject& section = scene.CreateObject("GroundSection", &ground);
-        section.transform().SetPosition(
-            {-size.x / 2 + sectionWidth * (static_cast<float>(i) + 0.5f), 0, 0});
-        auto& renderer = makeup::AddLook(section, look.Sprite("Ground"), {sectionWidth, size.y}, 0);
+        section.transform().SetPosition({(x0 + x1) / 2, 0, 0});
+        auto& renderer =
+            makeup::AddLook(section, look.Sprite("Ground"), {x1 - x0, size.y - 2 * kEdgeInset}, 0);
         renderer.sortingLayerName = kGroundLayer;
         renderer.flipX = i % 2 == 1;
     }
@@ -161,31 +162,49 @@ void AddElements(engine::Scene& scene, const Board& board, const ChapterLook& lo
 
 }  // namespace
 
+void LevelScene::AddPool(engine::Scene& scene) {
+    auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
+    pool.templates = LevelTemplates::PoolEffects();
+    for (const engine::Prefab& effect : pool.templates)
+        pool.amountToBuffer.push_back(effect.name == Settings::SnakeSegmentPrefPool
+                                          ? kSnakeSegmentsBuffered
+                                          : pool.defaultBufferAmount);
+}
+
+void LevelScene::AddBoard(engine::Scene& scene, const Board& board, int level) {
+    const ChapterLook look = ChapterLook::ForLevel(level);
+    AddGround(scene, board, look);
+    AddElements(scene, board, look);
+}
+
+void LevelScene::BuildStage(engine::Engine& engine, const Board& board) {
+    GameClocks::Declare(engine.clocks());
+    AddCamera(engine.scene(), board.settings);
+}
+
 std::string LevelScene::SceneName(int level) {
     return Settings::LevelScene + std::to_string(level);
 }
 
 void LevelScene::Build(engine::Engine& engine, const Board& board) {
     engine::Scene& scene = engine.scene();
-    GameClocks::Declare(engine.clocks());
-    AddCamera(scene, board.settings);
+    BuildStage(engine, board);
     const GameManager& manager = AddLevelFlow(scene);
     AddPool(scene);
     const int level = LevelNumber();
     AddHud(scene, manager, level);
-    const ChapterLook look = ChapterLook::ForLevel(level);
-    AddGround(scene, board, look);
-    AddElements(scene, board, look);
+    AddBoard(scene, board, level);
 }
 
-bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::path& path) {
+bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::path& path,
+                               Builder build) {
     const BoardLoadResult result = BoardFile::Load(path);
     for (const BoardProblem& problem : result.problems) engine::Log::Error(problem.ToString());
     if (!result.board) {
         engine::Log::Error(path.string() + ": the board was not loaded");
         return false;
     }
-    Build(engine, *result.board);
+    build(engine, *result.board);
     return true;
 }
 

@@ -19,6 +19,7 @@ TEST(ReplayGolden, Level1LooksAsItShould) {
     const testing::ScratchRecord record("taptail-golden-frames");
     Replay::Options options;
     options.level = 1;
+    options.hintsSeen = true;
     std::string error;
     auto taps = TapScript::Load(
         (LevelFiles::LevelsDirectory() / "solutions" / "Level1.taps").string(), error);
