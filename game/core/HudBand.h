@@ -30,9 +30,12 @@ struct HudBand {
     static constexpr engine::Vec2 kFragmentSlots[3] = {{268, 82}, {290, 82}, {312, 82}};
     static constexpr float kStarSize = 44;
     static constexpr float kFragmentSize = 22;
-    static constexpr engine::Vec2 kLives{400, 50};
-    // The centre of the prompt strip.
+    static constexpr engine::Vec2 kLives{388, 50};
+    // The centre of the prompt strip, and the sprint control at its right
+    // end, clear of the prompt.
     static constexpr engine::Vec2 kPrompt{270, 960 - kPromptStripHeight / 2};
+    static constexpr float kSprintPixels = 52;
+    static constexpr engine::Vec2 kSprintSlot{540 - 40, kPrompt.y};
 
     static inline const std::string kCanvasName = "HUDBand";
     static inline const std::string kLevelLabelName = "LevelText";

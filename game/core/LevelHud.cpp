@@ -29,7 +29,6 @@ constexpr float kScoinIconPixels = 32;
 constexpr float kScoinTextPixels = 70;
 constexpr float kScoinFont = 44;
 constexpr engine::Color kInk{1, 0.97f, 0.88f, 1};
-constexpr engine::Vec2 kSprintSize{220, 220};
 constexpr engine::Vec2 kCheatSize{220, 100};
 constexpr engine::Vec2 kMarkerSize{170, 170};
 
@@ -146,10 +145,10 @@ GUIController& LevelHud::Build(engine::Scene& scene, engine::GameObject& band,
         .gameObject()
         .SetActive(false);
 
-    // Above the prompt strip (2 canvas units per screen pixel).
-    engine::GameObject& sprint =
-        CornerPicture(canvas, kSprintButton, "HUD/SprintButton", {1, 0},
-                      {-kMargin, kMargin + 2 * HudBand::kPromptStripHeight}, kSprintSize);
+    // On the prompt strip, clear of the board.
+    engine::GameObject& sprint = HudBand::Place(band, kSprintButton, HudBand::kSprintSlot,
+                                                {HudBand::kSprintPixels, HudBand::kSprintPixels});
+    sprint.AddComponent<engine::Image>().sprite = "HUD/SprintButton";
     sprint.AddComponent<SprintButton>();
     if (cheatsEnabled) AddCheats(canvas, hud);
 
