@@ -211,7 +211,7 @@ void MySnake::Update() {
 }
 
 void MySnake::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife();
+    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife(gameObject());
 }
 
 }  // namespace taptail
