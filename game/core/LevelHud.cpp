@@ -22,7 +22,6 @@ namespace {
 // Canvas reference units (1080 x 1920). The top band holds the score and
 // scoin on the left, the star slots in the middle and the menu on the right.
 constexpr float kMargin = 30;
-constexpr engine::Vec2 kMenuSize{140, 140};
 // Screen pixels, in the band.
 constexpr float kMenuPixels = 72;
 constexpr float kScoinIconPixels = 32;
@@ -138,13 +137,16 @@ GUIController& LevelHud::Build(engine::Scene& scene, engine::GameObject& band,
     menuObject.AddComponent<engine::Image>().sprite = hud.menuDefault;
     engine::Button& menu = PopupLayout::Wire(menuObject.AddComponent<engine::Button>(), hud,
                                              &GUIController::OnButtonMenu);
-    CornerButton(canvas, kSettingButton, "HUD/SettingButton", {1, 1},
-                 {-kMargin, -kMargin - 2 * HudBand::kHeight}, kMenuSize, hud,
-                 &GUIController::OpenSetting);
+    // The settings and sprint controls sit at the ends of the prompt strip,
+    // clear of the board and of the prompt.
+    const engine::Vec2 stripControl{HudBand::kStripControlPixels, HudBand::kStripControlPixels};
+    engine::GameObject& setting =
+        HudBand::Place(band, kSettingButton, HudBand::kSettingSlot, stripControl);
+    setting.AddComponent<engine::Image>().sprite = "HUD/SettingButton";
+    PopupLayout::Wire(setting.AddComponent<engine::Button>(), hud, &GUIController::OpenSetting);
 
-    // On the prompt strip, clear of the board.
-    engine::GameObject& sprint = HudBand::Place(band, kSprintButton, HudBand::kSprintSlot,
-                                                {HudBand::kSprintPixels, HudBand::kSprintPixels});
+    engine::GameObject& sprint =
+        HudBand::Place(band, kSprintButton, HudBand::kSprintSlot, stripControl);
     sprint.AddComponent<engine::Image>().sprite = "HUD/SprintButton";
     sprint.AddComponent<SprintButton>();
     if (cheatsEnabled) AddCheats(canvas, hud);
