@@ -16,6 +16,7 @@
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
 #include "game/progress/MapManager.h"
+#include "game/progress/RecordNotices.h"
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
 
@@ -34,7 +35,8 @@ nlohmann::json Replay::Outcome::ToJson() const {
             {"scene", scene},
             {"scoin", scoin},
             {"energy", energy},
-            {"highestLevel", highestLevel}};
+            {"highestLevel", highestLevel},
+            {"saved", saved}};
 }
 
 std::optional<int> Replay::LevelOfScene(const std::string& name) {
@@ -86,10 +88,12 @@ std::optional<std::string> Replay::RegisterStart(engine::Engine& engine, const O
     const std::optional<int> asked = named ? named : options.level;
     const std::filesystem::path file = asked ? LevelFiles::LevelPath(*asked) : options.board;
     BoardLoadResult loaded = BoardFile::Load(file);
-    if (!loaded.board) {
+    const bool fromOutside = !asked;
+    if (!loaded.board || (fromOutside && !loaded.valid())) {
         error.clear();
         for (const BoardProblem& problem : loaded.problems)
-            if (problem.blocking) error += (error.empty() ? "" : "\n") + problem.ToString();
+            if (problem.blocking || fromOutside)
+                error += (error.empty() ? "" : "\n") + problem.ToString();
         return std::nullopt;
     }
     const std::optional<int> level = asked ? asked : LevelOfScene(file.stem().string());
@@ -103,6 +107,7 @@ std::optional<std::string> Replay::RegisterStart(engine::Engine& engine, const O
 }
 
 std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& error) {
+    RecordNotices::Reset();
     engine::Engine engine(
         {.fixedDeltaTime = static_cast<float>(options.fixedStep), .seed = options.seed});
     GameScenes::Register(engine);
@@ -160,6 +165,7 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
     outcome.scoin = record.Scoin();
     outcome.energy = record.Energy();
     outcome.highestLevel = record.HightestLevel();
+    outcome.saved = RecordNotices::AllSaved();
     outcome.events = journal.ToJson();
     return outcome;
 }

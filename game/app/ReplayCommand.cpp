@@ -7,11 +7,12 @@
 #include "game/app/CommandLine.h"
 #include "game/app/Replay.h"
 #include "game/core/Settings.h"
+#include "game/progress/DataDirectory.h"
 
 namespace taptail {
 namespace {
 
-constexpr int kBadInput = 2;
+constexpr int kBadInput = CommandLine::kBadInput;
 
 struct ReplayArguments {
     Replay::Options options;
@@ -46,7 +47,11 @@ int RunReplay(const ReplayArguments& args) {
         return kBadInput;
     }
     std::cout << outcome->ToJson().dump(2) << '\n';
-    return 0;
+    CommandLine::ReportRecordNotices("replay", std::cerr);
+    if (outcome->saved) return 0;
+    std::cerr << "taptail replay: Cannot save: the player record could not be written in "
+              << DataDirectory::Path() << (args.log ? "" : " (--log says why)") << '\n';
+    return CommandLine::kNotSaved;
 }
 
 }  // namespace

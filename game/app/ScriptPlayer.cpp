@@ -1,5 +1,6 @@
 #include "game/app/ScriptPlayer.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -56,6 +57,14 @@ bool ScriptPlayer::Click(engine::Engine& engine, const TapScript::Tap& action, s
     return true;
 }
 
+int ScriptPlayer::FreeFinger() const {
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const Finger& finger) { return finger.id == id; }))
+        ++id;
+    return id;
+}
+
 bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std::string& error) {
     engine::Input& input = engine.input();
     const double now = engine.time().time;
@@ -63,37 +72,48 @@ bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std:
         input.InjectKey(engine::Key::Escape, false);
         releaseBackKeyAt_.reset();
     }
-    if (fingerDown_) {
-        input.InjectTouch(0, engine::TouchPhase::Ended, ScreenCentre(engine));
-        fingerDown_ = false;
+    // Fingers put down last frame lift in this one; they still show (as
+    // ended) this frame, so taps due now take other fingers.
+    for (const Finger& finger : fingers_)
+        input.InjectTouch(finger.id, engine::TouchPhase::Ended, finger.at);
+    std::vector<Finger> pressed;
+    const auto finish = [&] {
+        fingers_ = std::move(pressed);
         return true;
-    }
-    if (next_ < script_.taps.size() && script_.taps[next_].kind == TapScript::Kind::Scene &&
-        !PassSceneLine())
-        return true;
-    if (next_ >= script_.taps.size() || script_.taps[next_].time + base_ > now + 1e-9) return true;
-    const TapScript::Tap& action = script_.taps[next_++];
-    loadsBefore_ = loads_.size();
-    switch (action.kind) {
-        case TapScript::Kind::Tap: {
-            const engine::Vec2 point = action.point.value_or(ScreenCentre(engine));
-            input.InjectTouch(0, engine::TouchPhase::Began, point);
-            fingerDown_ = true;
-            journal.Note(now, "tap", {{"x", point.x}, {"y", point.y}, {"line", action.line}});
-            return true;
+    };
+    // Every action due by now runs in this frame, however close together.
+    while (true) {
+        if (next_ < script_.taps.size() && script_.taps[next_].kind == TapScript::Kind::Scene &&
+            !PassSceneLine())
+            return finish();
+        if (next_ >= script_.taps.size() || script_.taps[next_].time + base_ > now + 1e-9)
+            return finish();
+        const TapScript::Tap& action = script_.taps[next_++];
+        loadsBefore_ = loads_.size();
+        switch (action.kind) {
+            case TapScript::Kind::Tap: {
+                const engine::Vec2 point = action.point.value_or(ScreenCentre(engine));
+                const Finger finger{FreeFinger(), point};
+                input.InjectTouch(finger.id, engine::TouchPhase::Began, point);
+                fingers_.push_back(finger);
+                pressed.push_back(finger);
+                journal.Note(now, "tap", {{"x", point.x}, {"y", point.y}, {"line", action.line}});
+                break;
+            }
+            case TapScript::Kind::Click:
+                journal.Note(now, "click", {{"element", action.element}, {"line", action.line}});
+                if (!Click(engine, action, error)) return false;
+                break;
+            case TapScript::Kind::BackKey:
+                input.InjectKey(engine::Key::Escape, true);
+                releaseBackKeyAt_ = now + action.holdSeconds;
+                journal.Note(now, "backKey",
+                             {{"seconds", action.holdSeconds}, {"line", action.line}});
+                break;
+            case TapScript::Kind::Scene:
+                break;  // passed above
         }
-        case TapScript::Kind::Click:
-            journal.Note(now, "click", {{"element", action.element}, {"line", action.line}});
-            return Click(engine, action, error);
-        case TapScript::Kind::BackKey:
-            input.InjectKey(engine::Key::Escape, true);
-            releaseBackKeyAt_ = now + action.holdSeconds;
-            journal.Note(now, "backKey", {{"seconds", action.holdSeconds}, {"line", action.line}});
-            return true;
-        case TapScript::Kind::Scene:
-            break;  // passed above
     }
-    return true;
 }
 
 bool ScriptPlayer::PassSceneLine() {
@@ -113,7 +133,7 @@ void ScriptPlayer::OnSceneLoaded(const std::string& name, double time) {
 }
 
 bool ScriptPlayer::finished() const {
-    return next_ >= script_.taps.size() && !fingerDown_ && !releaseBackKeyAt_;
+    return next_ >= script_.taps.size() && fingers_.empty() && !releaseBackKeyAt_;
 }
 
 }  // namespace taptail

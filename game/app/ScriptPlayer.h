@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "game/app/TapScript.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ namespace taptail {
 class RunJournal;
 
 // Feeds a tap script to a running engine as a person would give it: taps as
-// touches of one finger (a frame down, a frame up), clicks on named UI
+// touches (a frame down, a frame up; taps due in the same frame use more
+// fingers, so none runs late), clicks on named UI
 // elements and sprite buttons, and the back key held for a while. A scene
 // line holds the script until that scene loads.
 class ScriptPlayer {
@@ -37,6 +39,8 @@ class ScriptPlayer {
 
   private:
     bool Click(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
+    // The lowest finger id not pressed or lifting in this frame.
+    int FreeFinger() const;
     // Passes the scene line at next_ once its scene has loaded since the
     // last action; false while it waits.
     bool PassSceneLine();
@@ -46,9 +50,16 @@ class ScriptPlayer {
         double time;
     };
 
+    struct Finger {
+        int id;
+        engine::Vec2 at;
+    };
+
     const TapScript& script_;
     std::size_t next_ = 0;
-    bool fingerDown_ = false;
+    // Fingers down since the last frame (or, inside BeforeFrame, pressed
+    // or lifting in this one).
+    std::vector<Finger> fingers_;
     std::optional<double> releaseBackKeyAt_;
     // The game time the actions' times count from.
     double base_ = 0;

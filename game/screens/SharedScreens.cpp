@@ -16,6 +16,7 @@
 #include "game/screens/OfferPopupTemplates.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/RecordNoticeShower.h"
 
 namespace taptail {
 namespace {
@@ -62,6 +63,7 @@ engine::Prefab PopupCanvas() {
                 auto& manager = root.AddComponent<PopupManager>();
                 manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
                 manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
+                root.AddComponent<RecordNoticeShower>();
             }};
 }
 
