@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "game/util/BoundedJson.h"
+
 namespace taptail {
 namespace {
 
@@ -206,6 +208,10 @@ class Reader {
         if (std::max({std::abs(object.x), std::abs(object.y), object.width, object.height}) >
             kMaxCoordinate)
             problems_.Error(object.id, "coordinates beyond a million pixels are out of range");
+        // Tiled keeps rotations within a turn either way; beyond, the
+        // conversion to radians loses the angle.
+        if (std::abs(object.rotation) > 360)
+            problems_.Error(object.id, "rotation must be between -360 and 360 degrees");
         ReadShape(source, object);
         object.properties = Properties(source, object.id);
         map.objects.push_back(std::move(object));
@@ -366,7 +372,9 @@ TiledMapResult TiledMapReader::Parse(std::string_view text, const std::string& f
     Reader reader(file);
     json root;
     try {
-        root = json::parse(text.begin(), text.end());
+        root = BoundedJson::Parse(text);
+    } catch (const BoundedJson::TooDeep& error) {
+        return reader.Fail("not a board: " + std::string(error.what()));
     } catch (const json::exception& error) {
         // Keep the parser's position and reason, drop its internal prefix.
         std::string what = error.what();

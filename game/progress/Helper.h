@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/progress/SaveFile.h"
+#include "game/util/BoundedJson.h"
 
 namespace taptail {
 
@@ -61,7 +62,7 @@ class Helper {
     template <class T>
     static std::optional<std::string> Parse(const std::string& text, std::optional<T>& loaded) {
         try {
-            T data = nlohmann::json::parse(text).template get<T>();
+            T data = BoundedJson::Parse(text).template get<T>();
             loaded = std::move(data);
             return std::nullopt;
         } catch (const nlohmann::json::parse_error& error) {

@@ -23,6 +23,19 @@ struct MalformedCase {
     const char* expected;  // part of one error line
 };
 
+// A map whose only layer is `depth` group layers, one inside the other,
+// written as text: the value itself would be as deep to build.
+std::string NestedGroups(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += R"({"type": "group", "name": "g", "layers": [)";
+        close += "]}";
+    }
+    return R"({"type": "map", "orientation": "orthogonal", "width": 9, "height": 16,
+               "tilewidth": 30, "tileheight": 30, "layers": [)" +
+           open + close + "]}";
+}
+
 std::string Edited(void (*edit)(json&)) {
     BoardsMapWriter writer;
     writer.Tile("Food", 1, 1);
@@ -94,6 +107,8 @@ TEST(BoardsTiledMapTest, MalformedInputIsRefusedWithItsReason) {
         {"polyline without points",
          Edited([](json& m) { m["layers"][0]["objects"][0]["polyline"] = json::array(); }),
          "object 1: a polyline or polygon has no points"},
+        // Deep enough to overflow the stack of anything that recurses per level.
+        {"groups nested without end", NestedGroups(20000), "nest more than 64 levels deep"},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -115,6 +130,11 @@ TEST(BoardsTiledMapTest, ReadsClassFromEitherClassOrType) {
     EXPECT_EQ(result.map->objects[0].className, "Food");
     EXPECT_EQ(result.map->objects[1].className, "Wall");
     EXPECT_EQ(result.map->objects[2].className, "Star");
+}
+
+TEST(BoardsTiledMapTest, GroupsNestedAsDeepAsADesignerWouldStillRead) {
+    const TiledMapResult result = TiledMapReader::Parse(NestedGroups(20), "b.tmj");
+    EXPECT_TRUE(result.map) << AllErrors(result);
 }
 
 TEST(BoardsTiledMapTest, ReadsShapesPropertiesAndNestedLayers) {

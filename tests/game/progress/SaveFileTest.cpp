@@ -51,7 +51,9 @@ TEST_F(ProgressSaveFile, DamagedContentsGiveAFreshRecordAndAreKeptAside) {
     std::mt19937 generator(7);
     std::string garbage(512, '\0');
     for (char& c : garbage) c = static_cast<char>(generator());
-    const std::string cases[] = {garbage, "", "null", "[]", "42", "\"user\"", "{", "{}}"};
+    const std::string deep =
+        R"({"_mapsData": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string cases[] = {garbage, "", "null", "[]", "42", "\"user\"", "{", "{}}", deep};
     for (const std::string& contents : cases) {
         SCOPED_TRACE(contents.substr(0, 16));
         fs::remove_all(dir);
