@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "game/board/TmxMap.h"
 #include "game/util/BoundedJson.h"
 
 namespace taptail {
@@ -371,6 +372,13 @@ const TiledObject* TiledMap::FindObject(int id) const {
 TiledMapResult TiledMapReader::Parse(std::string_view text, const std::string& file) {
     Reader reader(file);
     json root;
+    const auto start = text.find_first_not_of(" \t\r\n");
+    if (TmxMap::IsTmxPath(file) || (start != std::string_view::npos && text[start] == '<')) {
+        std::string error;
+        std::optional<json> converted = TmxMap::ToJson(text, error);
+        if (!converted) return reader.Fail(error);
+        return reader.Read(*converted);
+    }
     try {
         root = BoundedJson::Parse(text);
     } catch (const BoundedJson::TooDeep& error) {

@@ -37,7 +37,7 @@ class Helper {
         std::optional<T> loaded;
         const SaveFile::ReadOutcome outcome =
             SaveFile(GetFilePath(fileName)).Read([&](const std::string& text) {
-                return Parse(text, loaded);
+                return ParseRecord(text, loaded);
             });
         if (loaded) data = std::move(*loaded);
         return outcome;
@@ -56,11 +56,11 @@ class Helper {
     // Test hook: replaces the reachability test; an empty function restores it.
     static void SetOnlineCheckForTests(std::function<bool()> check);
 
-  private:
-    // The reason names where the text breaks, never what it holds: a
-    // record carries an access token.
+    // Reads a record's text into loaded; nothing when it is good, else the
+    // reason, which names where the text breaks, never what it holds (a
+    // record carries an access token).
     template <class T>
-    static std::optional<std::string> Parse(const std::string& text, std::optional<T>& loaded) {
+    static std::optional<std::string> ParseRecord(const std::string& text, std::optional<T>& loaded) {
         try {
             T data = BoundedJson::Parse(text).template get<T>();
             loaded = std::move(data);

@@ -2,11 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/SvgHeader.h"
+#include "game/util/AssetsDirectory.h"
 
 namespace taptail {
 
 std::string GameSprites::Directory() {
-    return std::string(TAPTAIL_ASSETS_DIR) + "/sprites";
+    return (AssetsDirectory::Path() / "sprites").string();
 }
 
 std::map<std::string, engine::Sprite>& GameSprites::Cache() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
@@ -20,6 +21,8 @@ class ScratchRecord {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = prefix + "-" + test->test_suite_name() + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');
+        // Other checkouts on the machine may run the same test at once.
+        name += "-" + std::to_string(::getpid());
         directory_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
