@@ -65,7 +65,7 @@ void AddReplayCommand(CommandLine& commandLine) {
     command.add_option("--level", args->options.level, "A shipped board: Level<N>");
     command.add_option("--scene", args->options.scene,
                        "Start from this scene (Play, MapSelect, Level<N>)");
-    command.add_option("--board", args->options.board, "Any board file (.tmj)");
+    command.add_option("--board", args->options.board, "Any board file (.tmj or .tmx)");
     command.add_option("--taps", args->taps, "Tap script: one \"TIME [X Y]\" per line");
     command.add_option("--seed", args->options.seed, "Seed of the random generator");
     command.add_option("--fps", args->options.fps, "Frames per second of the virtual clock");

@@ -10,7 +10,7 @@ namespace taptail {
 
 void AddValidateCommand(CommandLine& commandLine) {
     auto files = std::make_shared<std::vector<std::string>>();
-    CLI::App& command = commandLine.AddCommand("validate", "Check board files (.tmj)",
+    CLI::App& command = commandLine.AddCommand("validate", "Check board files (.tmj or .tmx)",
                                                [files] { return RunValidate(*files, std::cout); });
     command.add_option("files", *files, "Board files to check")->required();
 }
