@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 SOAK_KILLS ?= 1000
 
-.PHONY: deps configure build run demo test bench install soak check fuzz clean
+.PHONY: deps configure build run demo test bench solve-all install soak check fuzz clean
 
 deps:
 	./scripts/install-deps
@@ -28,6 +28,9 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/bench/taptail_bench
+
+solve-all: build
+	./scripts/solve-all $(BUILD_DIR)
 
 # Installs the game as a desktop game under PREFIX (bin/, share/).
 install: build

@@ -1,24 +1,42 @@
 #include "game/ads/Analytics.h"
 
-#include "engine/log/Log.h"
+#include "game/ads/JsonLinesAnalyticsSink.h"
+#include "game/progress/Helper.h"
+#include "game/progress/UserData.h"
 
 namespace taptail {
 
+void Analytics::OnSingletonAwake() {
+    ApplyRecordSwitch();
+}
+
 void Analytics::LogScreen(const std::string& screenName) {
-    screenReports_.push_back(screenName);
-    engine::Log::Info("Analytics screen " + screenName);
+    if (sink_) sink_->OnScreen(screenName);
 }
 
 void Analytics::LogEvent(const std::string& category, const std::string& action,
                          const std::string& label, long long value) {
-    eventReports_.push_back({category, action, label, value});
-    engine::Log::Info("Analytics event " + category + " / " + action + " / " + label + " / " +
-                      std::to_string(value));
+    if (sink_) sink_->OnEvent({category, action, label, value});
 }
 
 void Analytics::LogLevel(int level, LogLevelType type) {
-    levelReports_.push_back({level, type});
-    engine::Log::Info("Analytics level " + std::to_string(level) + " " + NameOf(type));
+    if (sink_) sink_->OnLevel({level, type});
+}
+
+AnalyticsSink* Analytics::SetSink(std::unique_ptr<AnalyticsSink> sink) {
+    sink_ = std::move(sink);
+    return sink_.get();
+}
+
+void Analytics::ApplyRecordSwitch() {
+    if (!UserData::Instance().AnalyticsOn()) {
+        sink_.reset();
+        return;
+    }
+    // Already writing: keep the sink (and whether it has logged a failure).
+    if (dynamic_cast<JsonLinesAnalyticsSink*>(sink_.get())) return;
+    sink_ = std::make_unique<JsonLinesAnalyticsSink>(
+        Helper::GetFilePath(JsonLinesAnalyticsSink::FileName));
 }
 
 std::string Analytics::NameOf(LogLevelType type) {

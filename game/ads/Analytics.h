@@ -1,31 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "game/ads/AnalyticsSink.h"
 #include "game/util/Singleton.h"
 
 namespace taptail {
 
-enum class LogLevelType { Play = 0, Win = 1, Lose = 2, Quit = 3 };
-
-// The one interface through which the game reports what the player does. No
-// analytics service is connected: reports are kept in memory and logged.
+// The one interface through which the game reports what the player does.
+// No analytics service is connected: a report is accepted and, unless a
+// sink is set, nothing further happens (nothing is sent, stored or logged).
+// The player can have reports written to analytics.jsonl in the data
+// directory to see what the game would report; nothing leaves the machine.
 class Analytics : public Singleton<Analytics> {
   public:
-    struct LevelReport {
-        int level;
-        LogLevelType type;
-        bool operator==(const LevelReport&) const = default;
-    };
-
-    struct EventReport {
-        std::string category;
-        std::string action;
-        std::string label;
-        long long value;
-        bool operator==(const EventReport&) const = default;
-    };
+    using EventReport = AnalyticsSink::EventReport;
+    using LevelReport = AnalyticsSink::LevelReport;
 
     static inline const std::string Purchase = "Purchase";
     static inline const std::string Popup = "View Popup";
@@ -48,16 +39,20 @@ class Analytics : public Singleton<Analytics> {
                   long long value);
     void LogLevel(int level, LogLevelType type);
 
-    const std::vector<std::string>& screenReports() const { return screenReports_; }
-    const std::vector<EventReport>& eventReports() const { return eventReports_; }
-    const std::vector<LevelReport>& levelReports() const { return levelReports_; }
+    // Null for none. Returns the sink set.
+    AnalyticsSink* SetSink(std::unique_ptr<AnalyticsSink> sink);
+    AnalyticsSink* sink() const { return sink_.get(); }
+    // Writes the reports to the file when the player record's switch is on,
+    // else drops the sink; runs on waking and whenever the switch changes.
+    void ApplyRecordSwitch();
 
     static std::string NameOf(LogLevelType type);
 
+  protected:
+    void OnSingletonAwake() override;
+
   private:
-    std::vector<std::string> screenReports_;
-    std::vector<EventReport> eventReports_;
-    std::vector<LevelReport> levelReports_;
+    std::unique_ptr<AnalyticsSink> sink_;
 };
 
 }  // namespace taptail

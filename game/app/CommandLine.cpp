@@ -7,6 +7,7 @@
 #include "game/app/PlayCommand.h"
 #include "game/app/ProfileCommand.h"
 #include "game/app/ReplayCommand.h"
+#include "game/app/SolveCommand.h"
 #include "game/app/ValidateCommand.h"
 #include "game/progress/DataDirectory.h"
 #include "game/progress/RecordNotices.h"
@@ -81,6 +82,7 @@ int RunCommandLine(int argc, char** argv) {
     AddPlayCommand(commandLine);
     AddProfileCommand(commandLine);
     AddReplayCommand(commandLine);
+    AddSolveCommand(commandLine);
     AddValidateCommand(commandLine);
     return commandLine.Run(argc, argv);
 }

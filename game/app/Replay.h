@@ -9,10 +9,6 @@
 
 #include "game/app/TapScript.h"
 
-namespace engine {
-class Engine;
-}  // namespace engine
-
 namespace taptail {
 
 class Common;
@@ -35,6 +31,8 @@ class Replay {
         // Pictures of the frames at these game times (seconds), drawn offscreen.
         std::filesystem::path screenshot;
         std::vector<double> screenshotTimes;
+        // No interstitials, so a script past a level's end is not covered by one.
+        bool noAds = false;
     };
 
     // What the run's last level and the player record came to. The run ends
@@ -74,12 +72,6 @@ class Replay {
     // a shipped board (by level or scene) only those that stop it loading,
     // since the level flow reports the others itself.
     static std::optional<Outcome> Run(const Options& options, std::string& error);
-
-  private:
-    // Registers a board asked for by level or file under its scene name;
-    // the name of the scene to start from, or nothing (error says why).
-    static std::optional<std::string> RegisterStart(engine::Engine& engine, const Options& options,
-                                                    std::string& error);
 };
 
 }  // namespace taptail

@@ -5,9 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/HouseAds.h"
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
 #include "game/core/Common.h"
+#include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupManager.h"
 
@@ -67,7 +69,8 @@ RunJournal::LevelState RunJournal::Read(engine::Engine& engine) {
     }
     state.diamonds = Common::diamond;
     // The head appears with the level's first frame; look it up until then.
-    if (!head_) head_ = engine.scene().Find(Settings::SnakeHead);
+    if (!head_)
+        if (MySnake* player = MySnake::InScene(engine.scene())) head_ = &player->gameObject();
     if (const engine::GameObject* head = head_.Get())
         state.headAngle = engine::NormalizeDegrees(head->transform().rotationZ());
     return state;
@@ -85,9 +88,19 @@ void RunJournal::ObservePopups(double now) {
     }
 }
 
+void RunJournal::ObserveAds(double now) {
+    if (!HouseAds::IsActive()) return;
+    const std::vector<HouseAds::ShownAd>& shown = HouseAds::Instance()->shownAds();
+    for (; adsSeen_ < shown.size(); ++adsSeen_)
+        Note(now, "ad",
+             {{"format", HouseAds::NameOf(shown[adsSeen_].format)},
+              {"feature", shown[adsSeen_].feature}});
+}
+
 void RunJournal::Observe(engine::Engine& engine) {
     const double now = engine.time().time;
     ObservePopups(now);
+    ObserveAds(now);
     for (Watched& item : items_) {
         const bool there = IsThere(item);
         if (item.wasThere && !there) Note(now, item.what);

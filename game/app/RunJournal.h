@@ -17,7 +17,7 @@ namespace taptail {
 // Watches a level being played and writes down, frame by frame, what
 // happened and when: taps applied, the run starting, turns, items taken,
 // lives lost, board resets, the end point opening, completion, game over,
-// the scenes loaded and the popups opened.
+// the scenes loaded, the popups opened and the ads shown.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
   public:
@@ -53,12 +53,14 @@ class RunJournal {
     LevelState Read(engine::Engine& engine);
     static bool IsThere(const Watched& item);
     void ObservePopups(double now);
+    void ObserveAds(double now);
 
     std::vector<Watched> items_;
     engine::Ref<engine::GameObject> head_;
     LevelState last_;
     std::vector<Event> events_;
     std::size_t popupsSeen_ = 0;
+    std::size_t adsSeen_ = 0;
 };
 
 }  // namespace taptail

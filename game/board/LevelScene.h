@@ -22,11 +22,9 @@ class LevelScene {
   public:
     LevelScene() = delete;
 
-    // The HUD slots, in pixels of the 540 x 960 screen (origin top-left).
+    // The screen in pixels; the HUD's places are HudBand's.
     static constexpr int kScreenWidth = 540;
     static constexpr int kScreenHeight = 960;
-    static constexpr engine::Vec2 kStarSlots[3] = {{210, 60}, {270, 60}, {330, 60}};
-    static constexpr engine::Vec2 kFragmentSlots[3] = {{240, 110}, {270, 110}, {300, 110}};
 
     // How far the head may get from the view's centre before the camera of
     // a wide board follows it (the view is 2.7 units wide).

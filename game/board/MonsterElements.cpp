@@ -117,7 +117,7 @@ ElementClass::Builder Course(const std::string& tag) {
 
 PropertySpec LegTime(double defaultSeconds) {
     return PropertySpec::Real("timeToMove", defaultSeconds, 0.05, kLongestLegSeconds,
-                              "seconds per leg");
+                              "leg time: a leg lasts it / 1.2 seconds");
 }
 
 ElementClass CourseClass(const std::string& tag, std::string description,

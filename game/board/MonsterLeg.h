@@ -9,11 +9,11 @@ namespace taptail {
 class MonsterBehaviour;
 
 // One leg of a monster's course, for routines: `co_await MonsterLeg{...}`.
-// Every frame the progress grows by the monster's local frame time over the
-// leg's duration and the monster is placed at the smoothstep of it between
-// the ends, so a leg takes its duration in board time and a stopped clock
-// holds it where it is. It ends at the far end or when the run stops; a
-// leg that waits for the snake does not move before the snake is out.
+// Every frame the progress grows by the fixed step over the leg's time for
+// each 1/60 s of the monster's local time, and the monster is placed at the
+// smoothstep of it between the ends: a leg of time t lasts t / 1.2 s of board
+// time at the 0.02 s fixed step, and a stopped clock holds it where it is. It ends at the far end
+// or when the run stops; a leg that waits for the snake does not move before the snake is out.
 class MonsterLeg final : public engine::Awaitable<MonsterLeg> {
   public:
     MonsterLeg(MonsterBehaviour& monster, engine::Vec3 from, engine::Vec3 to, float seconds,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/Settings.h"
+
 namespace taptail {
 
 using engine::Vec3;
@@ -67,6 +69,19 @@ Vec3 MonsterMotion::Toward(MonsterSide side, float distance) {
 
 bool MonsterMotion::SamePosition(Vec3 a, Vec3 b) {
     return Vec3::Distance(a, b) < kSamePositionDistance;
+}
+
+float MonsterMotion::TargetFrames(float localSeconds) {
+    return localSeconds * Settings::TargetFrameRate;
+}
+
+float MonsterMotion::LegProgress(float localSeconds, float fixedStep, float legSeconds) {
+    return TargetFrames(localSeconds) * fixedStep / legSeconds;
+}
+
+float MonsterMotion::TurnFraction(float localSeconds, float fixedStep, float rate) {
+    const float perFrame = std::clamp(fixedStep * rate, 0.0f, 1.0f);
+    return 1 - std::pow(1 - perFrame, std::max(0.0f, TargetFrames(localSeconds)));
 }
 
 }  // namespace taptail

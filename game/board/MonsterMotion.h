@@ -31,6 +31,18 @@ struct MonsterMotion {
     // The engine's vector equality: closer than 0.00001.
     static bool SamePosition(engine::Vec3 a, engine::Vec3 b);
 
+    // Monster legs and turns were tuned a fixed step per displayed frame at
+    // the game's target frame rate. Counting each 1/60 s of local time as one
+    // such frame keeps that pace at any frame rate: a leg of `timeToMove` 1.2
+    // lasts 1 s with the 0.02 s fixed step.
+    static float TargetFrames(float localSeconds);
+    // The progress a leg makes in `localSeconds`.
+    static float LegProgress(float localSeconds, float fixedStep, float legSeconds);
+    // The part of a turn's remaining way closed in `localSeconds`, when each
+    // target frame closes fixed step x rate of it: exact at the target rate,
+    // compounded between frames at any other.
+    static float TurnFraction(float localSeconds, float fixedStep, float rate);
+
     // The engine's rotation equality (quaternion dot above 0.999999) as an
     // angle: about 0.16 degrees.
     static const float kSameRotationDegrees;

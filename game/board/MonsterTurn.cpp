@@ -1,5 +1,6 @@
 #include "game/board/MonsterTurn.h"
 
+#include "engine/core/Engine.h"
 #include "engine/scene/Transform.h"
 #include "game/board/MonsterBehaviour.h"
 #include "game/board/MonsterMotion.h"
@@ -11,7 +12,7 @@ MonsterTurn::MonsterTurn(MonsterBehaviour& monster, float targetDegrees, float s
       targetDegrees_(targetDegrees),
       settledWithinDegrees_(settledWithinDegrees) {}
 
-bool MonsterTurn::Done(engine::Engine&) {
+bool MonsterTurn::Done(engine::Engine& engine) {
     MonsterBehaviour* monster = monster_.Get();
     if (!monster) return true;
     engine::Transform& transform = monster->transform();
@@ -19,8 +20,9 @@ bool MonsterTurn::Done(engine::Engine&) {
     if (MonsterMotion::AngleBetween(current, targetDegrees_) <= settledWithinDegrees_ ||
         MonsterBehaviour::RunIsStopped())
         return true;
-    transform.SetRotationZ(
-        MonsterMotion::TurnStep(current, targetDegrees_, monster->time().deltaTime() * kTurnRate));
+    const float fraction = MonsterMotion::TurnFraction(monster->time().deltaTime(),
+                                                       engine.time().fixedDeltaTime, kTurnRate);
+    transform.SetRotationZ(MonsterMotion::TurnStep(current, targetDegrees_, fraction));
     return false;
 }
 

@@ -7,9 +7,9 @@ namespace taptail {
 
 class MonsterBehaviour;
 
-// A monster turning towards a heading, for routines. Every frame it turns
-// the local frame time x 5 of the shorter way that is left, so the turn
-// eases out and a stopped clock holds it. It ends once within the given
+// A monster turning towards a heading, for routines. Each 1/60 s of local
+// time it turns the fixed step x 5 of the shorter way that is left, so the
+// turn eases out and a stopped clock holds it. It ends once within the given
 // angle of the heading, or when the run stops.
 class MonsterTurn final : public engine::Awaitable<MonsterTurn> {
   public:

@@ -16,6 +16,7 @@
 #include "game/board/BoardElement.h"
 #include "game/board/EdiblePiece.h"
 #include "game/board/EndPointController.h"
+#include "game/board/FemaleStartPointController.h"
 #include "game/board/StartPointController.h"
 #include "game/boosters/GameClocks.h"
 #include "game/boosters/ToolkitManager.h"
@@ -127,7 +128,8 @@ void GameManager::Start() {
         startPoint->FindSnakeElement();
         startPoint->ReturnPosition();
     }
-    if (!snakeHead) snakeHead = scene().Find(Settings::SnakeHead);
+    if (!snakeHead)
+        if (MySnake* player = MySnake::InScene(scene())) snakeHead = &player->gameObject();
     PlayOpeningTransition();
     GatherBoard();
     if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
@@ -143,6 +145,9 @@ void GameManager::FindStartAndEndPoints() {
     engine::GameObject* end = scene().FindWithTag(Settings::EndPointTag);
     if (end) endPoint = end->GetComponent<EndPointController>();
     if (!endPoint) engine::Log::Error("Cannot Find EndPoint Object");
+    // Only two-snake boards have one.
+    if (engine::GameObject* female = scene().FindWithTag(Settings::FemaleStartPointTag))
+        femaleStartPoint = female->GetComponent<FemaleStartPointController>();
 }
 
 void GameManager::CreateSnake() {
@@ -360,11 +365,10 @@ void GameManager::ResetGame() {
 
 void GameManager::ResetStartAndEndPoints(const Common& common) {
     if (startPoint) {
-        if (auto* cover = SceneObjectHelper::FindInChildren(startPoint->gameObject(),
-                                                            Settings::StartPointCover))
-            cover->SetActive(false);
+        startPoint->Reopen();
         startPoint->ReturnPosition();
     }
+    if (femaleStartPoint) femaleStartPoint->ResetFemaleSnake();
     if (common.isFreeStyleTutorial || !endPoint) return;
     SetTrigger(SceneObjectHelper::FindInChildren(endPoint->gameObject(), Settings::EndPointCover),
                Settings::ResetEndPointCoverTrigger);

@@ -12,6 +12,7 @@ namespace taptail {
 
 class Common;
 class EndPointController;
+class FemaleStartPointController;
 class StartPointController;
 
 // Runs one normal level from its scene load until it is won or lost: builds
@@ -32,6 +33,8 @@ class GameManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> snakeGhost;
     engine::Ref<StartPointController> startPoint;
     engine::Ref<EndPointController> endPoint;
+    // The second snake's start point, on two-snake boards.
+    engine::Ref<FemaleStartPointController> femaleStartPoint;
     engine::Ref<engine::GameObject> snakeHead;
 
     // Templates; the defaults serve boards that do not author their own.

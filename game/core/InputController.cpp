@@ -60,11 +60,13 @@ bool InputController::IsPlaying() {
         // The tutorial scenes bring their own manager with the tutorial issue.
         if (GameManager* manager = GameManager::Instance()) manager->ResetGame();
         BoardElement::PlaySound(SoundID::ButtonChangeScene);
+        common->SwallowTap();
         return false;
     }
-    if (common->isGateTurning) return false;
+    if (common->isGateTurning || common->IsTapSwallowed()) return false;
     if (common->isInTussock) {
         common->isInTussock = false;
+        common->SwallowTap();
         return false;
     }
     return true;

@@ -56,6 +56,8 @@ void UserData::Reset() {
     _selectedSkinIndex = 0;
     _isBGMOn = true;
     _isSFXOn = true;
+    _isAdsOn = true;
+    _isAnalyticsOn = false;
     _energyStartSeconds = 0;
     _mapsData.clear();
     _wasPlayedTutorial = true;

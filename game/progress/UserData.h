@@ -63,6 +63,14 @@ class UserData {
     bool SFXOn() const { return _isSFXOn; }
     void SetSFXOn(bool value) { _isSFXOn = value; }
 
+    // Interstitials between levels; rewarded videos, which the player asks
+    // for, are shown either way.
+    bool AdsOn() const { return _isAdsOn; }
+    void SetAdsOn(bool value) { _isAdsOn = value; }
+    // Whether analytics reports are written to a file in the data directory.
+    bool AnalyticsOn() const { return _isAnalyticsOn; }
+    void SetAnalyticsOn(bool value) { _isAnalyticsOn = value; }
+
     double EnergyStartSeconds() const { return _energyStartSeconds; }
     void SetEnergyStartSeconds(double value) { _energyStartSeconds = value; }
     std::int32_t HightestLevel() const { return _hightestLevel; }
@@ -137,6 +145,8 @@ class UserData {
         visit("_reverseFoodEat", self._reverseFoodEat);
         visit("_shieldEat", self._shieldEat);
         visit("_died", self._died);
+        visit("_isAdsOn", self._isAdsOn);
+        visit("_isAnalyticsOn", self._isAnalyticsOn);
     }
 
   private:
@@ -170,6 +180,8 @@ class UserData {
     std::int32_t _reverseFoodEat = 0;
     std::int32_t _shieldEat = 0;
     std::int32_t _died = 0;
+    bool _isAdsOn = false;
+    bool _isAnalyticsOn = false;
 };
 
 void to_json(nlohmann::json& json, const UserData& data);

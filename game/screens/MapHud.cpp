@@ -109,15 +109,19 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
     Value(bar, Settings::AllStarValue, {455, 25});
     Value(bar, Settings::AllScoreValue, {420, -50}, kSmallFont);
 
-    // Screens still to come: their buttons wait hidden.
+    // Under the bar, from the left: settings and statistics, then the
+    // leaderboards, whose screens are still to come and wait hidden.
+    ControlButton(bar, "SettingButton", "Map/SettingButton", {-470, -150}, plus, controller,
+                  &MapSelectionController::OpenSetting);
+    ControlButton(bar, "StatsButton", "Map/StatsButton", {-360, -150}, plus, controller,
+                  &MapSelectionController::OpenPopupStats);
     const struct {
         const char* name;
         Control control;
         engine::Vec2 at;
     } hidden[] = {
-        {"StatsButton", &MapSelectionController::OpenPopupStats, {-440, -150}},
-        {"ScoreLeaderboardButton", &MapSelectionController::ShowScoresLeaderboard, {-330, -150}},
-        {"StarLeaderboardButton", &MapSelectionController::ShowStarsLeaderboard, {-220, -150}},
+        {"ScoreLeaderboardButton", &MapSelectionController::ShowScoresLeaderboard, {-250, -150}},
+        {"StarLeaderboardButton", &MapSelectionController::ShowStarsLeaderboard, {-140, -150}},
     };
     for (const auto& button : hidden)
         ControlButton(bar, button.name, PopupLayout::kButtonSprite, button.at, plus, controller,

@@ -19,7 +19,7 @@ class MonsterPathTest : public MonsterTest {
     Monster& AddCourse(const std::string& tag, std::vector<engine::Vec2> waypoints) {
         auto& monster = AddMonster<Monster>(tag, {2, 2});
         monster.listPath = std::move(waypoints);
-        monster.timeToMove = 1;
+        monster.timeToMove = 1.2f;
         monster.timeRestPerPath = 1;
         engine_.Tick(kFrame);
         return monster;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/log/Log.h"
 #include "game/board/MonsterController.h"
 #include "tests/game/board/MonsterTestSupport.h"
@@ -12,11 +14,13 @@ using Direction = MonsterController::PatrolDirection;
 
 class MonsterPatrolTest : public MonsterTest {
   protected:
-    // A patrol from (1, 1) one unit to the right, one second per leg, whose
-    // first frame has run with the snake still at home.
+    // A patrol from (1, 1) one unit to the right, one second per leg (a
+    // `timeToMove` of 1.2), whose first frame has run with the snake still at
+    // home.
     MonsterController& AddPatrol(float rotation = 0) {
         auto& monster = AddMonster<MonsterController>(Settings::MonsterTag, {1, 1}, rotation);
         monster.direction = Direction::Right;
+        monster.timeToMove = 1.2f;
         engine_.Tick(kFrame);
         return monster;
     }
@@ -65,6 +69,33 @@ TEST_F(MonsterPatrolTest, WaitsForTheSnakeThenEasesAlongItsLegAndBuzzesFromTheSe
     ASSERT_TRUE(RunUntil([&] { return !monster.isLerping(); }, 1.1));
     EXPECT_NEAR(X(monster), 1, kTolerance);
     EXPECT_EQ(CountSound(SoundID::Bee), 1);
+}
+
+TEST_F(MonsterPatrolTest, ALegKeepsItsPaceAndATurnItsEasingAtEveryFrameRate) {
+    // Each 1/60 s of board time is one fixed step of progress and a turn of
+    // fixed step x 5 of the way left, whatever the frame rate.
+    for (const int fps : {60, 30, 144}) {
+        SCOPED_TRACE(fps);
+        auto& monster = AddPatrol();
+        LetSnakeOut();
+        const double frame = 1.0 / fps;
+        const auto run = [&](double seconds) {
+            engine_.RunFrames(static_cast<int>(seconds * fps + 0.5), frame);
+        };
+        run(0.5);
+        EXPECT_NEAR(X(monster), 1.5f, kTolerance) << "half way after half a second";
+        run(0.5);
+        EXPECT_NEAR(X(monster), 2, kTolerance) << "a leg of 1.2 lasts one second";
+        // The next leg starts at the next fixed step and the half turn with it.
+        ASSERT_TRUE(engine_.RunUntil([&] { return RotationOf(monster) > 0; }, 0.1, frame));
+        const float start = RotationOf(monster);
+        run(0.5);
+        const float left = 180 - RotationOf(monster);
+        EXPECT_NEAR(left, (180 - start) * std::pow(0.9f, 30), 0.5f) << "10% of the way a frame";
+        engine_.scene().Destroy(monster.gameObject());
+        common().isSnakeGoOut = false;
+        engine_.Tick(frame);
+    }
 }
 
 TEST_F(MonsterPatrolTest, FreezeHoldsALegAndATurnWhereTheyAreAndTheyGoOnFromThere) {

@@ -21,11 +21,12 @@ class MonsterResetTest : public MonsterTest {
           path_(AddMonster<MonsterRectController>(Settings::MonsterPathTag, {1, -1}, 0)),
           fish_(AddMonster<MonsterFishController>(Settings::MonsterFishTag, {2, -1}, 0)) {
         patrol_.direction = MonsterController::PatrolDirection::Right;
+        patrol_.timeToMove = 1.2f;
         for (WaypointMonster* course :
              {static_cast<WaypointMonster*>(&path_), static_cast<WaypointMonster*>(&fish_)}) {
             const Vec3 at = PositionOf(*course);
             course->listPath = {{at.x, at.y - 1}};
-            course->timeToMove = 1;
+            course->timeToMove = 1.2f;
             course->timeRestPerPath = 0.5f;
         }
         GameManager& manager = *GameManager::Instance();

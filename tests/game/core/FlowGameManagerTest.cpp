@@ -9,6 +9,7 @@
 #include "game/board/FoodController.h"
 #include "game/util/InOutSprite.h"
 #include "tests/game/core/FlowTestBoard.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace taptail::flowtest {
 namespace {
@@ -17,8 +18,10 @@ class FlowGameManagerTest : public FlowBoard {
   protected:
     FlowGameManagerTest() { Build(); }
 
+    testing::AnalyticsRecorder& analytics = testing::AnalyticsRecorder::Install();
+
     engine::GameObject& Tagged(const std::string& tag) { return *engine_.scene().FindWithTag(tag); }
-    int Interstitials() const { return FaceBookAds::Instance()->interstitialsShown(); }
+    int Interstitials() const { return FaceBookAds::Instance()->interstitialsAsked(); }
     // Loses a life in survival play and lets the reset guard pass.
     void LoseAndReset() {
         manager_->ReduceLife();
@@ -98,8 +101,7 @@ TEST_F(FlowGameManagerTest, InANormalLevelTheFirstLostLifeEndsIt) {
     EXPECT_TRUE(popups().isGameOverOpen());
     EXPECT_FALSE(popups().isTapToReturnShown());
     EXPECT_EQ(CountSound(SoundID::LoseGame), 1);
-    EXPECT_EQ(Analytics::Instance()->levelReports().back(),
-              (Analytics::LevelReport{3, LogLevelType::Lose}));
+    EXPECT_EQ(analytics.levels.back(), (Analytics::LevelReport{3, LogLevelType::Lose}));
     UserData::ForgetInstanceForTests();
     EXPECT_EQ(UserData::Instance().Died(), diedBefore + 1);
     // Taps after the end do nothing.

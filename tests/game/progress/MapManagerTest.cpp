@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "game/ads/Analytics.h"
 #include "game/progress/MapManager.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace taptail::testing {
 namespace {
@@ -21,7 +22,7 @@ struct Levels {
 class ProgressMapManager : public ProgressTest {
   protected:
     MapManager& maps() { return *MapManager::Instance(); }
-    const std::vector<Report>& reports() { return Analytics::Instance()->levelReports(); }
+    const std::vector<Report>& reports() { return analytics.levels; }
 
     void Play(int level, int score, int star) {
         maps().currentLevelPlayed = level;
@@ -45,6 +46,7 @@ class ProgressMapManager : public ProgressTest {
     }
 
     engine::Engine engine;
+    AnalyticsRecorder& analytics = AnalyticsRecorder::Install();
 };
 
 TEST_F(ProgressMapManager, FirstFinishRecordsUnlocksAndReportsAWin) {

@@ -95,6 +95,8 @@ class ProgressTest : public ::testing::Test {
         data.SetSelectedSkinIndex(3);
         data.SetBGMOn(false);
         data.SetSFXOn(false);
+        data.SetAdsOn(false);
+        data.SetAnalyticsOn(true);
         data.SetEnergyStartSeconds(1700000000.25);
         data.SetHightestLevel(3);
         data.MapsData() = {

@@ -113,7 +113,9 @@ TEST_F(ProgressUserData, FileIsReadableJsonKeyedByTheFieldNames) {
                                             "_foodEat",
                                             "_reverseFoodEat",
                                             "_shieldEat",
-                                            "_died"};
+                                            "_died",
+                                            "_isAdsOn",
+                                            "_isAnalyticsOn"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(json["_mapsData"][0], (nlohmann::json{{"level_id", 2}, {"score", 900}, {"star", 3}}));
     // The file holds the server's access token.
@@ -144,7 +146,11 @@ TEST_F(ProgressUserData, MissingFieldsTakeFreshDefaultsAndEnergyIsClamped) {
     expected.SetScoin(40);
     expected.SetEarnScoin(40);
     expected.SetDied(2);
-    EXPECT_EQ(LoadAsOnStart(), expected);
+    const UserData loaded = LoadAsOnStart();
+    EXPECT_EQ(loaded, expected);
+    // Records older than the ads and analytics switches: ads on, no analytics file.
+    EXPECT_TRUE(loaded.AdsOn());
+    EXPECT_FALSE(loaded.AnalyticsOn());
 }
 
 TEST_F(ProgressUserData, SaveKeepsThePreviousFileAsBackup) {

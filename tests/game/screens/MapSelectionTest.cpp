@@ -22,6 +22,7 @@
 #include "game/util/NonCanvasButton.h"
 #include "game/util/SceneObjectHelper.h"
 #include "tests/game/screens/PopupTestScene.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace taptail {
 namespace {
@@ -223,6 +224,7 @@ TEST_F(MapSelectionTest, AChapterIsSoldOnlyForTheFullPriceAndAfterConfirming) {
     EXPECT_EQ(confirm->messageText->text(), "Unlock this Chapter for 1000 Coins?");
     EXPECT_EQ(UserData::Instance().HightestLevel(), 3);
 
+    testing::AnalyticsRecorder& analytics = testing::AnalyticsRecorder::Install();
     confirm->Confirm();
     EXPECT_EQ(UserData::Instance().Scoin(), 0);
     EXPECT_EQ(UserData::Instance().HightestLevel(), 25);
@@ -230,7 +232,7 @@ TEST_F(MapSelectionTest, AChapterIsSoldOnlyForTheFullPriceAndAfterConfirming) {
     EXPECT_EQ(InteractableLevels(), static_cast<int>(controller_->_mapsBtnList.size()));
     EXPECT_FALSE(controller_->unlockChapter2->activeSelf());
     EXPECT_TRUE(controller_->unlockChapter3->activeSelf());
-    EXPECT_EQ(Analytics::Instance()->eventReports().back(),
+    EXPECT_EQ(analytics.events.back(),
               (Analytics::EventReport{Analytics::Purchase, Analytics::PurchaseTypeChapter,
                                       "Chapter 02", 1000}));
 }
@@ -266,6 +268,27 @@ TEST_F(MapSelectionTest, ATapOnAnOpenLevelOpensItsPopupAndADragScrollsInstead) {
     Touch(engine::TouchPhase::Began, ScreenPointOf(2));
     Touch(engine::TouchPhase::Ended, ScreenPointOf(2));
     EXPECT_EQ(manager_->GetCurrentLevel(), 2);
+}
+
+TEST_F(MapSelectionTest, TheBackKeyAsksToGoBackToTheStartScreen) {
+    std::vector<std::string> loads;
+    engine_.RegisterScene(Settings::PlayScene, [](engine::Engine&) {});
+    engine_.OnSceneLoaded([&](const std::string& name) { loads.push_back(name); });
+    ShowMap();
+    engine_.input().InjectKey(engine::Key::Escape, true);
+    RunSeconds(0.3);
+    EXPECT_FALSE(manager_->isShown(Settings::PopupNotificationConfirm)) << "asks on the release";
+    engine_.input().InjectKey(engine::Key::Escape, false);
+    RunSeconds(testing::kFrame);
+    auto* confirm = manager_->popupObject(Settings::PopupNotificationConfirm)
+                        ->GetComponent<PopupNotificationConfirm>();
+    ASSERT_TRUE(manager_->isShown(Settings::PopupNotificationConfirm));
+    EXPECT_EQ(confirm->title->text(), StringConstrain::BackToStartTitle);
+    EXPECT_EQ(confirm->messageText->text(), StringConstrain::BackToStartMsg);
+    RunSeconds(1);
+    confirm->Confirm();
+    RunSeconds(2);
+    EXPECT_EQ(loads, std::vector<std::string>{Settings::PlayScene});
 }
 
 }  // namespace

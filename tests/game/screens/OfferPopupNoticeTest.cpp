@@ -110,7 +110,7 @@ TEST_F(OfferPopupTest, PopupsWithoutObjectOrControllerOnlyKeepTheirShownState) {
     EXPECT_TRUE(manager().isShown(Settings::PopupNotification));
     EXPECT_TRUE(manager().isShown(Settings::PopupSuggestScoin));
     EXPECT_EQ(manager().popupObject(Settings::PopupSuggestScoin), nullptr);
-    EXPECT_TRUE(Analytics::Instance()->eventReports().empty()) << "no set-up without controller";
+    EXPECT_TRUE(analytics_->events.empty()) << "no set-up without controller";
 }
 
 }  // namespace

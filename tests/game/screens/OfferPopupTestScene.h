@@ -15,6 +15,7 @@
 #include "game/screens/SoundManager.h"
 #include "game/util/SceneObjectHelper.h"
 #include "tests/game/screens/PopupTestScene.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace taptail::testing {
 
@@ -32,6 +33,7 @@ class OfferPopupScene : public PopupTestScene {
               OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
             scene().Instantiate(popup, canvas_);
         manager_ = &canvas_->AddComponent<PopupManager>();
+        analytics_ = &AnalyticsRecorder::Install();
         engine_.Tick(kFrame);
     }
 
@@ -64,12 +66,11 @@ class OfferPopupScene : public PopupTestScene {
             ids.push_back(request.id);
         return ids;
     }
-    const Analytics::EventReport& LastReport() {
-        return Analytics::Instance()->eventReports().back();
-    }
+    const Analytics::EventReport& LastReport() { return analytics_->events.back(); }
 
     engine::GameObject* canvas_ = nullptr;
     PopupManager* manager_ = nullptr;
+    AnalyticsRecorder* analytics_ = nullptr;
 };
 
 }  // namespace taptail::testing

@@ -1,0 +1,71 @@
+#include "server/HttpFrontend.h"
+
+#include <httplib.h>
+
+#include <iostream>
+
+namespace taptail::server {
+namespace {
+
+std::optional<std::string> Header(const httplib::Request& request, const char* name) {
+    if (!request.has_header(name)) return std::nullopt;
+    return request.get_header_value(name);
+}
+
+void Send(httplib::Response& response, int status, const nlohmann::json& body) {
+    response.status = status;
+    response.set_content(body.dump(), "application/json");
+}
+
+}  // namespace
+
+HttpFrontend::HttpFrontend(GameServer& server, bool log)
+    : server_(server), http_(std::make_unique<httplib::Server>()) {
+    http_->set_payload_max_length(MaxBodyBytes);
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        ApiRequest call;
+        call.method = request.method;
+        call.path = request.path.substr(request.path.empty() ? 0 : 1);
+        for (const auto& [key, value] : request.params) call.query.emplace(key, value);
+        call.requestToken = Header(request, "Request-Token");
+        call.accessToken = Header(request, "Access-Token");
+        call.body = request.body;
+        const ApiReply reply = server_.Handle(call);
+        Send(response, reply.status, reply.body);
+    };
+    const std::string any = R"(/.*)";
+    http_->Get(any, handle);
+    http_->Post(any, handle);
+    http_->Put(any, handle);
+    http_->Delete(any, handle);
+    http_->Patch(any, handle);
+    // httplib's own refusals (a body too large, a bad request line) answer
+    // JSON too, so that the client can read every reply alike.
+    http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return;
+        const std::string message =
+            response.status == 413 ? "the request body is too large" : "the request was refused";
+        Send(response, response.status, {{"code", response.status}, {"message", message}});
+    });
+    if (log)
+        http_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+            std::cout << request.method << ' ' << request.path << ' ' << response.status << '\n';
+        });
+}
+
+HttpFrontend::~HttpFrontend() = default;
+
+int HttpFrontend::Bind(const std::string& address, int port) {
+    if (port == 0) return http_->bind_to_any_port(address);
+    return http_->bind_to_port(address, port) ? port : -1;
+}
+
+bool HttpFrontend::Listen() {
+    return http_->listen_after_bind();
+}
+
+void HttpFrontend::Stop() {
+    http_->stop();
+}
+
+}  // namespace taptail::server
