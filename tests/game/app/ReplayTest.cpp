@@ -53,7 +53,9 @@ TEST_F(ReplayTest, ABoardFileIsRefusedWithEveryProblemValidateFinds) {
         c.damage(board);
         Replay::Options options;
         options.board = Write(board, "Level7.tmj");
-        options.taps.taps = {{.time = 0.5, .line = 1}};
+        TapScript::Tap tap;
+        tap.time = 0.5;
+        options.taps.taps = {tap};
         engine::LogCapture quiet;
         std::string error;
         EXPECT_FALSE(Replay::Run(options, error));
@@ -65,7 +67,12 @@ TEST_F(ReplayTest, ABoardFileIsRefusedWithEveryProblemValidateFinds) {
 TEST_F(ReplayTest, EveryTapRunsInTheFrameItIsDueIn) {
     Replay::Options options;
     options.board = Write(testing::MinimalBoard(), "Level5.tmj");
-    for (int i = 0; i < 40; ++i) options.taps.taps.push_back({.time = 1 + i * 0.01, .line = i + 1});
+    for (int i = 0; i < 40; ++i) {
+        TapScript::Tap tap;
+        tap.time = 1 + i * 0.01;
+        tap.line = i + 1;
+        options.taps.taps.push_back(tap);
+    }
     options.maxSeconds = 3;
     engine::LogCapture quiet;
     std::string error;
