@@ -13,6 +13,9 @@
 namespace taptail {
 namespace {
 
+// The cards' pictures are the game's own art drawn at card size (UI/Ads),
+// so they stay sharp on the large card.
+
 constexpr engine::Vec2 kPanel{900, 1300};
 constexpr engine::Vec2 kMessage{760, 300};
 constexpr engine::Vec2 kTrack{700, 44};
@@ -26,20 +29,20 @@ const std::array<HouseAdCard::Content, 3> kInterstitials{{
      "New Look",
      "Snake skins",
      "Dress your snake for the road: new skins wait in the skin shop on the map.",
-     "Snake/Skin0/skin_snake",
+     "UI/Ads/FeatureSkins",
      {380, 380}},
     {"toolkits",
      "Be Ready",
      "Toolkits",
      "A helmet breaks one rock, a freeze stops every monster. Buy toolkits with scoin during a "
      "level.",
-     "Board/Helmet",
+     "UI/Ads/FeatureToolkits",
      {380, 380}},
     {"nextChapter",
      "Coming Up",
      "The next chapter",
      "New lands wait beyond level 25. Finish the chapter, or open the next one with 1000 scoin.",
-     "Map/ChapterLock",
+     "UI/Ads/FeatureChapter",
      {600, 190}},
 }};
 
@@ -48,19 +51,19 @@ const std::array<HouseAdCard::Content, 3> kVideos{{
      "Snake Tip",
      "Reverse food",
      "Eating reverse food flips the side your snake turns to.",
-     "Board/ReverseFood",
+     "UI/Ads/TipReverseFood",
      {260, 260}},
     {"tipFragments",
      "Snake Tip",
      "Star fragments",
      "Three star fragments make one more star.",
-     "Board/StarFragment",
+     "UI/Ads/TipStarFragment",
      {260, 260}},
     {"tipTussock",
      "Snake Tip",
      "Tussocks",
      "A tussock hides your snake until your next tap.",
-     "Board/Tussock",
+     "UI/Ads/TipTussock",
      {260, 260}},
 }};
 
@@ -90,9 +93,9 @@ engine::Prefab HouseAdCard::Template(AdFormat format, const Content& content) {
                                                                  {0, 230}, content.spriteSize),
                                       card, &HouseAdCard::Click)
                         .gameObject();
-                PopupLayout::Label(panel, "Headline", {0, -20}, {760, 90}, kHeadlineFont,
+                PopupLayout::Label(panel, "Headline", {0, -10}, {760, 90}, kHeadlineFont,
                                    content.headline);
-                PopupLayout::Label(panel, "Message", {0, -200}, kMessage,
+                PopupLayout::Label(panel, "Message", {0, -215}, kMessage,
                                    PopupLayout::kBodyFontSize, content.message)
                     .wrap = true;
                 engine::Button& close = PopupLayout::Wire(PopupLayout::CloseButton(panel, kPanel),

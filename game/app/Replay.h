@@ -28,6 +28,9 @@ class Replay {
         double fixedStep = 0.02;
         double maxSeconds = 300;
         double linger = 0;
+        // Plays as a player who has seen every tutorial and hint: the shipped
+        // solutions are recorded that way.
+        bool hintsSeen = false;
         // Pictures of the frames at these game times (seconds), drawn offscreen.
         std::filesystem::path screenshot;
         std::vector<double> screenshotTimes;

@@ -16,6 +16,7 @@
 #include "game/progress/MapManager.h"
 #include "game/progress/RecordNotices.h"
 #include "game/progress/UserData.h"
+#include "game/tutorials/TutorialProgress.h"
 #include "game/screens/FadePanel.h"
 
 namespace taptail {
@@ -39,6 +40,7 @@ std::unique_ptr<ReplayRun> ReplayRun::Begin(const Replay::Options& options, std:
     GameScenes::Register(engine);
     const std::optional<std::string> start = run->RegisterStart(error);
     if (!start) return nullptr;
+    if (options.hintsSeen) TutorialProgress::CompleteAll(UserData::Instance());
     engine.OnSceneLoaded([&engine, journal = run->journal_.get(),
                           player = run->player_.get()](const std::string& name) {
         journal->SceneLoaded(engine, name);

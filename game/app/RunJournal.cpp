@@ -12,6 +12,7 @@
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupManager.h"
+#include "game/tutorials/TutorialPanel.h"
 
 namespace taptail {
 namespace {
@@ -66,6 +67,7 @@ RunJournal::LevelState RunJournal::Read(engine::Engine& engine) {
         state.gameOver = common->isGameOver;
         state.life = common->life;
         state.inTussock = common->isInTussock;
+        state.tutorial = common->isFreeStyleTutorial;
     }
     state.diamonds = Common::diamond;
     // The head appears with the level's first frame; look it up until then.
@@ -88,6 +90,15 @@ void RunJournal::ObservePopups(double now) {
     }
 }
 
+void RunJournal::ObserveHints(double now) {
+    const std::vector<std::string>& shown = TutorialPanel::ShownPanels();
+    if (!hintsBegun_) {
+        hintsSeen_ = shown.size();
+        hintsBegun_ = true;
+    }
+    for (; hintsSeen_ < shown.size(); ++hintsSeen_) Note(now, "hint", {{"name", shown[hintsSeen_]}});
+}
+
 void RunJournal::ObserveAds(double now) {
     if (!HouseAds::IsActive()) return;
     const std::vector<HouseAds::ShownAd>& shown = HouseAds::Instance()->shownAds();
@@ -100,6 +111,7 @@ void RunJournal::ObserveAds(double now) {
 void RunJournal::Observe(engine::Engine& engine) {
     const double now = engine.time().time;
     ObservePopups(now);
+    ObserveHints(now);
     ObserveAds(now);
     for (Watched& item : items_) {
         const bool there = IsThere(item);
@@ -120,7 +132,9 @@ void RunJournal::Observe(engine::Engine& engine) {
     if (state.diamonds > last_.diamonds) Note(now, "diamond");
     if (state.inTussock && !last_.inTussock) Note(now, "tussockStop");
     if (!state.inTussock && last_.inTussock) Note(now, "tussockRelease");
-    if (state.life > last_.life) Note(now, "lifeLost", {{"life", state.life}});
+    // Levels count the lives lost; the tutorial scenes count those left.
+    if (state.tutorial ? state.life < last_.life : state.life > last_.life)
+        Note(now, "lifeLost", {{"life", state.life}});
     if (state.endOpen && !last_.endOpen) Note(now, "endPointOpened");
     if (state.completed && !last_.completed) Note(now, "completed");
     if (state.gameOver && !last_.gameOver) Note(now, "gameOver");

@@ -123,20 +123,12 @@ void CheckFemaleStartPoint(const std::vector<PlacedElement>& elements, BoardProb
 }
 
 void BuildEndPoint(engine::GameObject& object, const PlacedElement& element) {
-    object.SetTag(Settings::EndPointTag);
     const int direction = element.values.Enum("direction");
-    FaceOpening(object, direction);
-    AddLook(object, "Board/EndPoint", {0.3f, 0.3f});
-    object.AddComponent<engine::BoxCollider2D>(EndPointController::kClosedSize,
-                                               EndPointController::kClosedOffset);
+    MakeEndPointHole(object, direction);
     auto& end = object.AddComponent<EndPointController>();
     end.direction = static_cast<EndPointController::EndPointDirection>(direction);
 
     engine::Scene& scene = object.scene();
-    engine::GameObject& cover = scene.CreateObject(Settings::EndPointCover, &object);
-    AddLook(cover, "Board/EndPointCover", {0.3f, 0.3f}, 1);
-    cover.AddComponent<engine::Animator>().SetController(EndPointCoverController());
-
     engine::GameObject& closeFx = scene.CreateObject("CloseFx", &object);
     AddLook(closeFx, "Board/EndPointClosed", {0.3f, 0.3f}, 2);
     engine::GameObject& openFx = scene.CreateObject("OpenFx", &object);
@@ -202,7 +194,27 @@ void BuildTurnDirection(engine::GameObject& object, const PlacedElement& element
     object.AddComponent<TurnDirectionController>().isRight = isRight;
 }
 
+// The introductory scenes end through a tutorial end point instead.
+void CheckHasEnd(const std::vector<PlacedElement>& elements, BoardProblems& problems) {
+    for (const PlacedElement& element : elements)
+        if (element.elementClass->name == "EndPoint" ||
+            element.elementClass->name == "EndpointTutorial")
+            return;
+    problems.Flaw(0, "the board has no EndPoint");
+}
+
 }  // namespace
+
+void MakeEndPointHole(engine::GameObject& object, int direction) {
+    object.SetTag(Settings::EndPointTag);
+    FaceOpening(object, direction);
+    AddLook(object, "Board/EndPoint", {0.3f, 0.3f});
+    object.AddComponent<engine::BoxCollider2D>(EndPointController::kClosedSize,
+                                               EndPointController::kClosedOffset);
+    engine::GameObject& cover = object.scene().CreateObject(Settings::EndPointCover, &object);
+    AddLook(cover, "Board/EndPointCover", {0.3f, 0.3f}, 1);
+    cover.AddComponent<engine::Animator>().SetController(EndPointCoverController());
+}
 
 void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     ElementClass start = Class("StartPoint",
@@ -236,8 +248,8 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     end.properties = {DirectionProperty(
         "the way out of the hole through its opening; the head must move the opposite way")};
     end.rotatable = false;
-    end.minCount = 1;
     end.maxCount = 1;
+    end.checkBoard = CheckHasEnd;
     registry.Register(std::move(end));
 
     ElementClass food = Class("Food", "Grows the snake by one segment; 500 points.", BuildFood);

@@ -69,15 +69,6 @@ GameManager& AddLevelFlow(engine::Scene& scene) {
     return manager;
 }
 
-void AddPool(engine::Scene& scene) {
-    auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
-    pool.templates = LevelTemplates::PoolEffects();
-    for (const engine::Prefab& effect : pool.templates)
-        pool.amountToBuffer.push_back(effect.name == Settings::SnakeSegmentPrefPool
-                                          ? kSnakeSegmentsBuffered
-                                          : pool.defaultBufferAmount);
-}
-
 // On the band's canvas, so the band is drawn under it; the screen position
 // is where flying stars and fragments aim.
 void AddSlot(engine::GameObject& band, const std::string& name, const std::string& tag,
@@ -161,31 +152,49 @@ void AddElements(engine::Scene& scene, const Board& board, const ChapterLook& lo
 
 }  // namespace
 
+void LevelScene::AddPool(engine::Scene& scene) {
+    auto& pool = scene.CreateObject("Pool").AddComponent<ObjectPool>();
+    pool.templates = LevelTemplates::PoolEffects();
+    for (const engine::Prefab& effect : pool.templates)
+        pool.amountToBuffer.push_back(effect.name == Settings::SnakeSegmentPrefPool
+                                          ? kSnakeSegmentsBuffered
+                                          : pool.defaultBufferAmount);
+}
+
+void LevelScene::AddBoard(engine::Scene& scene, const Board& board, int level) {
+    const ChapterLook look = ChapterLook::ForLevel(level);
+    AddGround(scene, board, look);
+    AddElements(scene, board, look);
+}
+
+void LevelScene::BuildStage(engine::Engine& engine, const Board& board) {
+    GameClocks::Declare(engine.clocks());
+    AddCamera(engine.scene(), board.settings);
+}
+
 std::string LevelScene::SceneName(int level) {
     return Settings::LevelScene + std::to_string(level);
 }
 
 void LevelScene::Build(engine::Engine& engine, const Board& board) {
     engine::Scene& scene = engine.scene();
-    GameClocks::Declare(engine.clocks());
-    AddCamera(scene, board.settings);
+    BuildStage(engine, board);
     const GameManager& manager = AddLevelFlow(scene);
     AddPool(scene);
     const int level = LevelNumber();
     AddHud(scene, manager, level);
-    const ChapterLook look = ChapterLook::ForLevel(level);
-    AddGround(scene, board, look);
-    AddElements(scene, board, look);
+    AddBoard(scene, board, level);
 }
 
-bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::path& path) {
+bool LevelScene::BuildFromFile(engine::Engine& engine, const std::filesystem::path& path,
+                               Builder build) {
     const BoardLoadResult result = BoardFile::Load(path);
     for (const BoardProblem& problem : result.problems) engine::Log::Error(problem.ToString());
     if (!result.board) {
         engine::Log::Error(path.string() + ": the board was not loaded");
         return false;
     }
-    Build(engine, *result.board);
+    build(engine, *result.board);
     return true;
 }
 

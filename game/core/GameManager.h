@@ -14,6 +14,7 @@ class Common;
 class EndPointController;
 class FemaleStartPointController;
 class StartPointController;
+class UserData;
 
 // Runs one normal level from its scene load until it is won or lost: builds
 // the snake at the start point, plays the opening transition, opens the end
@@ -76,11 +77,10 @@ class GameManager : public engine::Behaviour {
     void Update() override;
 
   private:
-    void FindStartAndEndPoints();
-    void CreateSnake();
-    void PlayOpeningTransition();
     void GatherBoard();
     void OpenEndPoint();
+    // The one-time hint after a first crash, on the board that carries it.
+    void ShowDeathHint(const UserData& record);
     void StopCornerAnim();
     void CountLevelEndForAds();
     void ResetStartAndEndPoints(const Common& common);

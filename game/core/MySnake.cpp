@@ -10,7 +10,6 @@
 #include "engine/tween/TweenManager.h"
 #include "game/board/BoardElement.h"
 #include "game/core/Common.h"
-#include "game/core/GameManager.h"
 #include "game/core/InputController.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeChain.h"
@@ -212,8 +211,7 @@ void MySnake::Update() {
 }
 
 void MySnake::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag(Settings::SnakeTail)) return;
-    if (GameManager* manager = GameManager::Instance()) manager->ReduceLife();
+    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife();
 }
 
 }  // namespace taptail

@@ -107,7 +107,11 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
 
     PopupLayout::Picture(bar, "StarIcon", "Map/StarFilled", {350, 25}, {80, 80});
     Value(bar, Settings::AllStarValue, {455, 25});
-    Value(bar, Settings::AllScoreValue, {420, -50}, kSmallFont);
+    // The total score under the star total, named so it is not read as stars.
+    engine::Text& scoreLabel =
+        PopupLayout::Label(bar, "AllScoreLabel", {300, -50}, {130, 60}, kSmallFont, "Score");
+    scoreLabel.color = {0.78f, 0.74f, 0.95f, 1};
+    Value(bar, Settings::AllScoreValue, {452, -50}, kSmallFont);
 
     // Under the bar, from the left: settings and statistics, then the
     // leaderboards, whose screens are still to come and wait hidden.

@@ -76,10 +76,14 @@ engine::Prefab OfferPopupTemplates::SuggestScoin() {
                 popup.messageText = &message;
                 using C = PopupSuggestScoin;
                 PopupLayout::Wire(
-                    IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -170), popup,
+                    IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -115), popup,
                     &C::FreeScoin);
                 PopupLayout::Wire(
-                    IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -350),
+                    IconButton(panel, "FullVideoButton",
+                               std::to_string(C::kFullVideoScoin) + " Scoin", kVideoSprite, -275),
+                    popup, &C::WatchFullVideo);
+                PopupLayout::Wire(
+                    IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -435),
                     popup, &C::AskFriendBtn);
                 PopupLayout::Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup,
                                   &C::ClosePopup);

@@ -9,6 +9,7 @@
 #include "game/app/Replay.h"
 #include "game/board/LevelFiles.h"
 #include "game/progress/UserData.h"
+#include "game/tutorials/TutorialProgress.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
@@ -69,7 +70,8 @@ class JourneyTest : public ::testing::Test {
     engine::LogCapture quiet_;
 };
 
-TEST_F(JourneyTest, ANewPlayerWinsTheFirstLevelAndFindsTheNextOneOpen) {
+TEST_F(JourneyTest, APlayerPastTheTutorialWinsTheFirstLevelAndFindsTheNextOneOpen) {
+    TutorialProgress::CompleteAll(UserData::Instance());
     const std::string script =
         "0.5\n"  // leave the start screen
         "scene MapSelect\n"

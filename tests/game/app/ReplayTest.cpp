@@ -187,6 +187,7 @@ TEST_F(ReplayTest, ClicksNameTheirElementOrTheLineThatFailed) {
 TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
     Replay::Options options;
     options.level = 1;
+    options.hintsSeen = true;
     std::string error;
     options.taps = *TapScript::Parse("0.5\n1 key escape 0.5\n", error);
     engine::LogCapture quiet;

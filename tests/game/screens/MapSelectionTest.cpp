@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/Analytics.h"
+#include "game/board/LevelFiles.h"
 #include "game/core/Settings.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
@@ -289,6 +290,41 @@ TEST_F(MapSelectionTest, TheBackKeyAsksToGoBackToTheStartScreen) {
     confirm->Confirm();
     RunSeconds(2);
     EXPECT_EQ(loads, std::vector<std::string>{Settings::PlayScene});
+}
+
+TEST_F(MapSelectionTest, TheNextLevelToPlayIsMarkedAndThePathKeepsOffTheButtons) {
+    Record(3);
+    ShowMap();
+    engine::GameObject* ring = scene().Find("CurrentLevelRing");
+    ASSERT_NE(ring, nullptr);
+    const engine::Vec2 at = MapLayout::LevelPosition(4);
+    EXPECT_NEAR(ring->transform().position().x, at.x, 1e-4f);
+    EXPECT_NEAR(ring->transform().position().y, at.y, 1e-4f);
+    engine::GameObject* pin = scene().Find("CurrentLevelPin");
+    ASSERT_NE(pin, nullptr);
+    const float pinY = pin->transform().position().y;
+    RunSeconds(0.3);
+    EXPECT_GT(pin->transform().position().y, pinY) << "the pin bobs";
+
+    int dots = 0;
+    for (const engine::SpriteRenderer* sprite :
+         scene().FindObjectsOfType<engine::SpriteRenderer>()) {
+        if (sprite->gameObject().name() != "PathDot") continue;
+        ++dots;
+        const engine::Vec3 p = sprite->gameObject().transform().position();
+        for (std::size_t i = 0; i < controller_->_mapsBtnList.size(); ++i) {
+            const engine::Vec2 stop = MapLayout::LevelPosition(static_cast<float>(i + 1));
+            EXPECT_GT((engine::Vec2{p.x, p.y} - stop).Length(), 0.45f + 0.09f) << "level " << i + 1;
+        }
+    }
+    EXPECT_GT(dots, 0);
+}
+
+TEST_F(MapSelectionTest, NoLevelIsMarkedOnceEveryLevelOnTheMapIsFinished) {
+    Record(static_cast<int>(LevelFiles::ShippedLevels().size()));
+    ShowMap();
+    EXPECT_EQ(scene().Find("CurrentLevelRing"), nullptr);
+    EXPECT_NE(scene().Find("ComingSoonSign"), nullptr);
 }
 
 }  // namespace
