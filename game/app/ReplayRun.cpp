@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
 #include "game/ads/FaceBookAds.h"
 #include "game/app/GameScenes.h"
 #include "game/app/RunJournal.h"
@@ -16,8 +17,9 @@
 #include "game/progress/MapManager.h"
 #include "game/progress/RecordNotices.h"
 #include "game/progress/UserData.h"
-#include "game/tutorials/TutorialProgress.h"
 #include "game/screens/FadePanel.h"
+#include "game/screens/RecordNoticeShower.h"
+#include "game/tutorials/TutorialProgress.h"
 
 namespace taptail {
 
@@ -47,6 +49,10 @@ std::unique_ptr<ReplayRun> ReplayRun::Begin(const Replay::Options& options, std:
         player->OnSceneLoaded(name, engine.time().time);
     });
     GameScenes::Start(engine, *start);
+    // A headless run reports the record's notices on stderr: a notice popup
+    // would take the script's taps and change the run.
+    if (auto* notices = engine.scene().FindObjectOfType<RecordNoticeShower>())
+        notices->SetEnabled(false);
     if (options.noAds) FaceBookAds::Instance()->allowInterstitials = false;
     if (!run->pictureTimes_.empty())
         run->camera_ =

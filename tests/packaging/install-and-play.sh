@@ -25,7 +25,7 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 play="cd '$prefix' && env -u TAPTAIL_ASSETS_DIR '$prefix/bin/taptail' replay --level 1 \
-    --taps '$prefix/share/taptail/levels/solutions/Level1.taps' --data-dir '$prefix/data'"
+    --hints-seen --taps '$prefix/share/taptail/levels/solutions/Level1.taps' --data-dir '$prefix/data'"
 hide="mount -t tmpfs none '$build' && mount -t tmpfs none '$source' &&"
 if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
     result=$(unshare --mount sh -c "$hide $play")

@@ -208,9 +208,15 @@ TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
 TEST_F(ReplayTest, AFailedSaveIsReportedNotHidden) {
     std::ofstream(directory_ / "occupied") << "a file where the data directory should be";
     const auto solution = LevelFiles::LevelsDirectory() / "solutions" / "Level1.taps";
-    std::vector<std::string> words = {
-        "taptail", "replay",          "--level",    "1",
-        "--taps",  solution.string(), "--data-dir", (directory_ / "occupied" / "taptail").string()};
+    std::vector<std::string> words = {"taptail",
+                                      "replay",
+                                      "--level",
+                                      "1",
+                                      "--hints-seen",
+                                      "--taps",
+                                      solution.string(),
+                                      "--data-dir",
+                                      (directory_ / "occupied" / "taptail").string()};
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     ::testing::internal::CaptureStdout();

@@ -59,6 +59,7 @@ TEST_P(TiledRoundTripTest, ABoardSavedByTiledValidatesAndPlaysTheSame) {
         Replay::Options options;
         options.board = board;
         options.taps = *taps;
+        options.hintsSeen = true;  // as the solutions are recorded
         engine::LogCapture quiet;
         const auto outcome = Replay::Run(options, error);
         ASSERT_TRUE(outcome) << error;
