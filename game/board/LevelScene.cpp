@@ -34,6 +34,8 @@ namespace {
 constexpr int kSnakeSegmentsBuffered = 8;
 const std::string kWallClass = "Wall";
 const std::string kGroundLayer = "Background";
+// Neighbouring ground sections overlap a little, so no seam shows.
+constexpr float kSeamOverlap = 0.02f;
 
 // The camera frames the first screen section and, on wide boards, follows
 // the head from the first section's centre to the last one's. Our sections
@@ -119,7 +121,8 @@ void AddGround(engine::Scene& scene, const Board& board, const ChapterLook& look
         engine::GameObject& section = scene.CreateObject("GroundSection", &ground);
         section.transform().SetPosition(
             {-size.x / 2 + sectionWidth * (static_cast<float>(i) + 0.5f), 0, 0});
-        auto& renderer = makeup::AddLook(section, look.Sprite("Ground"), {sectionWidth, size.y}, 0);
+        auto& renderer = makeup::AddLook(section, look.Sprite("Ground"),
+                                         {sectionWidth + kSeamOverlap, size.y}, 0);
         renderer.sortingLayerName = kGroundLayer;
         renderer.flipX = i % 2 == 1;
     }
