@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,7 +21,9 @@ class ScratchRecord {
   public:
     explicit ScratchRecord(const std::string& prefix = "taptail") {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = prefix + "-" + test->test_suite_name() + "-" + test->name();
+        // The process id keeps suites run side by side on one machine apart.
+        std::string name = prefix + "-" + test->test_suite_name() + "-" + test->name() + "-" +
+                           std::to_string(::getpid());
         std::replace(name.begin(), name.end(), '/', '-');
         // Other checkouts on the machine may run the same test at once.
         name += "-" + std::to_string(::getpid());
