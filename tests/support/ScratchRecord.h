@@ -25,8 +25,6 @@ class ScratchRecord {
         std::string name = prefix + "-" + test->test_suite_name() + "-" + test->name() + "-" +
                            std::to_string(::getpid());
         std::replace(name.begin(), name.end(), '/', '-');
-        // Other checkouts on the machine may run the same test at once.
-        name += "-" + std::to_string(::getpid());
         directory_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
