@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
