@@ -48,11 +48,11 @@ engine::Sequence& MoveAround::Move(engine::GameObject& piece, bool isTouch) {
     for (const Leg& leg : legs) {
         lap.InsertCallback(at, [self, target] {
             if (self && target)
-                target->transform().SetRotationZ(target->transform().rotationZ() +
-                                                 self->rotate.z);
+                target->transform().SetRotationZ(target->transform().rotationZ() + self->rotate.z);
         });
-        lap.Insert(at, tweens.BlendableMoveBy(piece, Flat(leg.by), leg.seconds)
-                           .SetEase(engine::Ease::Linear));
+        lap.Insert(
+            at,
+            tweens.BlendableMoveBy(piece, Flat(leg.by), leg.seconds).SetEase(engine::Ease::Linear));
         if (isTouch)
             lap.InsertCallback(at + leg.seconds - kCueBeforeCorner, [self] {
                 if (self) self->Tap();
