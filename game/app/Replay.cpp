@@ -23,6 +23,8 @@ nlohmann::json Replay::Outcome::ToJson() const {
             {"scoin", scoin},
             {"energy", energy},
             {"highestLevel", highestLevel},
+            {"toolkits", toolkits},
+            {"skin", skin},
             {"saved", saved}};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/app/RunJournal.h"
 #include "game/util/NonCanvasButton.h"
 #include "game/util/SceneObjectHelper.h"
@@ -57,6 +58,20 @@ bool ScriptPlayer::Click(engine::Engine& engine, const TapScript::Tap& action, s
     return true;
 }
 
+bool ScriptPlayer::Hold(engine::Engine& engine, const TapScript::Tap& action, std::string& error) {
+    engine::GameObject* element = FindElement(engine, action.element);
+    const auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        error = "line " + std::to_string(action.line) + ": no active element named " +
+                action.element + " on the screen";
+        return false;
+    }
+    heldAt_ = rect->ScreenRect().center();
+    engine.input().InjectTouch(0, engine::TouchPhase::Began, heldAt_);
+    liftHeldFingerAt_ = engine.time().time + action.holdSeconds;
+    return true;
+}
+
 int ScriptPlayer::FreeFinger() const {
     int id = 0;
     while (std::any_of(fingers_.begin(), fingers_.end(),
@@ -68,26 +83,37 @@ int ScriptPlayer::FreeFinger() const {
 bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std::string& error) {
     engine::Input& input = engine.input();
     const double now = engine.time().time;
-    if (releaseBackKeyAt_ && now + 1e-9 >= *releaseBackKeyAt_) {
-        input.InjectKey(engine::Key::Escape, false);
-        releaseBackKeyAt_.reset();
+    for (auto key = heldKeys_.begin(); key != heldKeys_.end();) {
+        if (now + 1e-9 < key->second) {
+            ++key;
+            continue;
+        }
+        input.InjectKey(key->first, false);
+        key = heldKeys_.erase(key);
     }
+    // A held finger blocks other touches until it lifts.
+    if (liftHeldFingerAt_ && now + 1e-9 < *liftHeldFingerAt_) return true;
     // Fingers put down last frame lift in this one; they still show (as
     // ended) this frame, so taps due now take other fingers.
     for (const Finger& finger : fingers_)
         input.InjectTouch(finger.id, engine::TouchPhase::Ended, finger.at);
+    if (liftHeldFingerAt_) {
+        input.InjectTouch(0, engine::TouchPhase::Ended, heldAt_);
+        fingers_.push_back({0, heldAt_});
+        liftHeldFingerAt_.reset();
+    }
     std::vector<Finger> pressed;
-    const auto finish = [&] {
+    const auto finish = [&](bool ok) {
         fingers_ = std::move(pressed);
-        return true;
+        return ok;
     };
     // Every action due by now runs in this frame, however close together.
     while (true) {
         if (next_ < script_.taps.size() && script_.taps[next_].kind == TapScript::Kind::Scene &&
             !PassSceneLine())
-            return finish();
+            return finish(true);
         if (next_ >= script_.taps.size() || script_.taps[next_].time + base_ > now + 1e-9)
-            return finish();
+            return finish(true);
         const TapScript::Tap& action = script_.taps[next_++];
         loadsBefore_ = loads_.size();
         switch (action.kind) {
@@ -102,14 +128,26 @@ bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std:
             }
             case TapScript::Kind::Click:
                 journal.Note(now, "click", {{"element", action.element}, {"line", action.line}});
-                if (!Click(engine, action, error)) return false;
+                if (!Click(engine, action, error)) return finish(false);
                 break;
-            case TapScript::Kind::BackKey:
-                input.InjectKey(engine::Key::Escape, true);
-                releaseBackKeyAt_ = now + action.holdSeconds;
-                journal.Note(now, "backKey",
-                             {{"seconds", action.holdSeconds}, {"line", action.line}});
+            case TapScript::Kind::Hold:
+                journal.Note(now, "hold",
+                             {{"element", action.element},
+                              {"seconds", action.holdSeconds},
+                              {"line", action.line}});
+                // Nothing else touches the screen while the finger is held.
+                return finish(Hold(engine, action, error));
+            case TapScript::Kind::Key: {
+                const engine::Key key = *TapScript::KeyNamed(action.element);
+                input.InjectKey(key, true);
+                heldKeys_.emplace_back(key, now + action.holdSeconds);
+                // The back key keeps the event name older scripts' readers know.
+                journal.Note(now, key == engine::Key::Escape ? "backKey" : "key",
+                             {{"key", action.element},
+                              {"seconds", action.holdSeconds},
+                              {"line", action.line}});
                 break;
+            }
             case TapScript::Kind::Scene:
                 break;  // passed above
         }
@@ -133,7 +171,8 @@ void ScriptPlayer::OnSceneLoaded(const std::string& name, double time) {
 }
 
 bool ScriptPlayer::finished() const {
-    return next_ >= script_.taps.size() && fingers_.empty() && !releaseBackKeyAt_;
+    return next_ >= script_.taps.size() && fingers_.empty() && !liftHeldFingerAt_ &&
+           heldKeys_.empty();
 }
 
 }  // namespace taptail

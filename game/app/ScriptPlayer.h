@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector.h"
 #include "game/app/TapScript.h"
 
 namespace engine {
@@ -19,7 +18,8 @@ class RunJournal;
 // Feeds a tap script to a running engine as a person would give it: taps as
 // touches (a frame down, a frame up; taps due in the same frame use more
 // fingers, so none runs late), clicks on named UI
-// elements and sprite buttons, and the back key held for a while. A scene
+// elements and sprite buttons, a finger held on an element for a while,
+// and keys held for a while. A scene
 // line holds the script until that scene loads.
 class ScriptPlayer {
   public:
@@ -39,6 +39,7 @@ class ScriptPlayer {
 
   private:
     bool Click(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
+    bool Hold(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
     // The lowest finger id not pressed or lifting in this frame.
     int FreeFinger() const;
     // Passes the scene line at next_ once its scene has loaded since the
@@ -57,10 +58,14 @@ class ScriptPlayer {
 
     const TapScript& script_;
     std::size_t next_ = 0;
-    // Fingers down since the last frame (or, inside BeforeFrame, pressed
-    // or lifting in this one).
+    // Fingers tapped down last frame (inside BeforeFrame, those lifting
+    // and pressed in this one).
     std::vector<Finger> fingers_;
-    std::optional<double> releaseBackKeyAt_;
+    // A finger kept down by a hold, and when it lifts.
+    std::optional<double> liftHeldFingerAt_;
+    engine::Vec2 heldAt_;
+    // Keys held, with when each is let go.
+    std::vector<std::pair<engine::Key, double>> heldKeys_;
     // The game time the actions' times count from.
     double base_ = 0;
     std::vector<Load> loads_;

@@ -1,5 +1,7 @@
 #include "game/util/GameSprites.h"
 
+#include <filesystem>
+
 #include "engine/log/Log.h"
 #include "engine/render/SvgHeader.h"
 #include "game/util/AssetsDirectory.h"
@@ -8,6 +10,11 @@ namespace taptail {
 
 std::string GameSprites::Directory() {
     return (AssetsDirectory::Path() / "sprites").string();
+}
+
+bool GameSprites::Exists(const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(Directory() + "/" + name + ".svg", ignored);
 }
 
 std::map<std::string, engine::Sprite>& GameSprites::Cache() {
