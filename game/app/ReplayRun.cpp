@@ -150,6 +150,8 @@ Replay::Outcome ReplayRun::Outcome() const {
     outcome.highestLevel = record.HightestLevel();
     outcome.saved = RecordNotices::AllSaved();
     outcome.events = journal_->ToJson();
+    outcome.toolkits = journal_->toolkits();
+    outcome.skin = record.SelectedSkinIndex();
     return outcome;
 }
 
