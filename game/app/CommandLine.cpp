@@ -5,6 +5,8 @@
 #include "game/app/ProfileCommand.h"
 #include "game/app/ReplayCommand.h"
 #include "game/app/ValidateCommand.h"
+#include "game/online/OnlineSession.h"
+#include "game/online/OnlineSettings.h"
 #include "game/progress/DataDirectory.h"
 
 namespace taptail {
@@ -15,6 +17,15 @@ CommandLine::CommandLine() : app_("Taptail, a snake puzzle game", "taptail") {
     app_.fallthrough();
     app_.add_option("--data-dir", dataDirectory_,
                     "Directory of the save files (default: " + DataDirectory::Default() + ")");
+    app_.add_option("--server", server_,
+                    "Game server address (default: \"server\" in the data directory's " +
+                        OnlineSettings::FileName + "; none: offline)");
+    app_.add_option("--request-key", requestKey_,
+                    "The game server's request key (default: \"request_key\" in " +
+                        OnlineSettings::FileName + ")");
+    app_.add_option("--dev-social", devSocial_,
+                    "Sign in with a development social account of this name (for a server "
+                    "started with --dev-accounts)");
 }
 
 CLI::App& CommandLine::AddCommand(const std::string& name, const std::string& description,
@@ -31,6 +42,7 @@ int CommandLine::Run(int argc, char** argv) {
         return app_.exit(error);
     }
     if (!dataDirectory_.empty()) DataDirectory::Set(dataDirectory_);
+    OnlineSession::Configure(server_, requestKey_, devSocial_);
     return chosen_ ? chosen_() : 0;
 }
 

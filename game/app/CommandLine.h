@@ -24,6 +24,9 @@ class CommandLine {
   private:
     CLI::App app_;
     std::string dataDirectory_;
+    std::string server_;
+    std::string requestKey_;
+    std::string devSocial_;
     std::function<int()> chosen_;
 };
 

@@ -15,6 +15,7 @@
 #include "game/board/LevelScene.h"
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
+#include "game/online/OnlineSession.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
@@ -116,6 +117,7 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         player.OnSceneLoaded(name, engine.time().time);
     });
     GameScenes::Start(engine, *start);
+    OnlineSession::Begin();
 
     const double frame = 1.0 / options.fps;
     std::optional<double> endAt;
@@ -153,6 +155,7 @@ std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& 
         if (engine.time().time >= options.maxSeconds - 1e-9) break;
     }
 
+    OnlineSession::End();
     outcome.seconds = engine.time().time;
     outcome.frames = engine.time().frameCount;
     outcome.scene = engine.activeSceneName();

@@ -1,26 +1,22 @@
 #include "game/online/FacebookManager.h"
 
-#include "engine/log/Log.h"
+#include "game/core/Settings.h"
 
 namespace taptail {
-namespace {
-
-const char* const kNoNetwork = "no social network is connected";
-
-}  // namespace
 
 void FacebookManager::InitFacebook(InitCallback callback) {
-    if (callback) callback(true);
+    SocialSdk::Current().Init(std::move(callback));
 }
 
-bool FacebookManager::IsLogin() const {
-    return false;
-}
+bool FacebookManager::IsLogin() const { return SocialSdk::Current().IsLoggedIn(); }
+
+bool FacebookManager::IsInitialized() const { return SocialSdk::Current().IsInitialized(); }
+
+std::string FacebookManager::AccessToken() const { return SocialSdk::Current().AccessToken(); }
 
 void FacebookManager::Login(LoginCallback callback) {
     ++loginsAsked_;
-    engine::Log::Info(std::string("Social login not possible: ") + kNoNetwork);
-    if (callback) callback(LoginResult{false, kNoNetwork});
+    SocialSdk::Current().LogIn(Settings::FBPerms, std::move(callback));
 }
 
 void FacebookManager::Share(const std::string& contentUrl, const std::string& info,

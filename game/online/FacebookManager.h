@@ -4,26 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "game/online/SocialSdk.h"
 #include "game/screens/InsufficientType.h"
 #include "game/util/Singleton.h"
 
 namespace taptail {
 
-// The game's wrapper over the social network. No social network is
-// connected yet: the service reports ready, nobody is ever signed in, a
-// sign-in asked for answers with an error, and shares and friend requests
-// that need a signed-in player therefore go nowhere. What was asked is
-// kept, so the callers' wiring is observable.
+// The game's wrapper over the social network's SDK (SocialSdk::Current()).
+// Without a network connected the SDK reports ready, nobody is ever signed
+// in, a sign-in asked for answers with an error, and shares and friend
+// requests that need a signed-in player therefore go nowhere. What was
+// asked is kept, so the callers' wiring is observable.
 class FacebookManager : public Singleton<FacebookManager> {
   public:
     // Data tags of the invites that earn scoin or energy.
     static inline const std::string Coin = "coin";
     static inline const std::string Energy = "energy";
 
-    struct LoginResult {
-        bool loggedIn = false;
-        std::string error;
-    };
+    using LoginResult = SocialSdk::LoginResult;
     struct ShareResult {
         bool posted = false;
         std::string error;
@@ -45,6 +43,9 @@ class FacebookManager : public Singleton<FacebookManager> {
 
     void InitFacebook(InitCallback callback);
     bool IsLogin() const;
+    bool IsInitialized() const;
+    // The social network's access token of the signed-in player.
+    std::string AccessToken() const;
     void Login(LoginCallback callback);
     // Signs in first when nobody is; posts only for a signed-in player.
     void Share(const std::string& contentUrl, const std::string& info, const std::string& imageUrl,
