@@ -68,7 +68,8 @@ void ApiManager::Call(RestRequest request, const std::string& method,
         try {
             result->Parse(response.Resource);
         } catch (const std::exception& error) {
-            engine::Log::Error("Dropping the reply to " + response.ResourcePath + ": " + error.what());
+            engine::Log::Error("Dropping the reply to " + response.ResourcePath + ": " +
+                               error.what());
             return;
         }
         Answer(callback, std::move(result));
@@ -251,7 +252,8 @@ void ApiManager::GetMapLeaderboard(int page, int level,
     Global(_getScoresLeaderboard + "/" + std::to_string(level) + Page(page), std::move(callback));
 }
 
-engine::Routine ApiManager::GetFriendHightestLevel(Callback<ApiFriendHightestLevelResult> callback) {
+engine::Routine ApiManager::GetFriendHightestLevel(
+    Callback<ApiFriendHightestLevelResult> callback) {
     Friends(_getFriendHightestLevel, std::move(callback));
     co_return;
 }
@@ -307,7 +309,8 @@ void ApiManager::UpdateInvitedFriend() {
             return;
         }
         engine::Log::Info("Add coin");
-        if (StatsManager* stats = StatsManager::Instance()) stats->IncreaseScoin(Settings::CoinByInvite);
+        if (StatsManager* stats = StatsManager::Instance())
+            stats->IncreaseScoin(Settings::CoinByInvite);
         _invitedFriendUpdater.Play();
     });
 }

@@ -43,8 +43,8 @@ class ApiManager : public Singleton<ApiManager> {
     engine::Routine GetFriendStarsLeaderboard(int page,
                                               Callback<ApiNonLevelLeaderboardStarResult> callback);
     void GetStarsLeaderboard(int page, Callback<ApiGlobalNonLevelLeaderboardStarResult> callback);
-    engine::Routine GetFriendScoresLeaderboard(int page,
-                                               Callback<ApiNonLevelLeaderboardScoreResult> callback);
+    engine::Routine GetFriendScoresLeaderboard(
+        int page, Callback<ApiNonLevelLeaderboardScoreResult> callback);
     void GetScoresLeaderboard(int page, Callback<ApiGlobalNonLevelLeaderboardScoreResult> callback);
     engine::Routine GetFriendMapLeaderboard(int page, int level,
                                             Callback<ApiLevelLeaderboardResult> callback);

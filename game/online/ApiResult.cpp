@@ -141,24 +141,31 @@ void ApiUpdateMapResult::ReadResult(const nlohmann::json& result) {
 }
 
 ApiLeaderboardScore ApiLeaderboardScore::From(const nlohmann::json& entry) {
-    return {ApiResult::Text(entry, Settings::UserNameKey), ApiResult::Text(entry, Settings::UserAvatarKey),
-            ApiResult::Int(entry, Settings::UserScoreKey), ApiResult::Int(entry, Settings::UserRankKey)};
+    return {ApiResult::Text(entry, Settings::UserNameKey),
+            ApiResult::Text(entry, Settings::UserAvatarKey),
+            ApiResult::Int(entry, Settings::UserScoreKey),
+            ApiResult::Int(entry, Settings::UserRankKey)};
 }
 
 ApiLeaderboardStar ApiLeaderboardStar::From(const nlohmann::json& entry) {
-    return {ApiResult::Text(entry, Settings::UserNameKey), ApiResult::Text(entry, Settings::UserAvatarKey),
-            ApiResult::Int(entry, Settings::UserStarKey), ApiResult::Int(entry, Settings::UserRankKey)};
+    return {ApiResult::Text(entry, Settings::UserNameKey),
+            ApiResult::Text(entry, Settings::UserAvatarKey),
+            ApiResult::Int(entry, Settings::UserStarKey),
+            ApiResult::Int(entry, Settings::UserRankKey)};
 }
 
 ApiLeaderboardLevel ApiLeaderboardLevel::From(const nlohmann::json& entry) {
     return {ApiResult::Text(entry, Settings::UserNameKey),
             ApiResult::Text(entry, Settings::UserAvatarKeySize100),
-            ApiResult::Int(entry, Settings::UserScoreKey), ApiResult::Int(entry, Settings::UserRankKey)};
+            ApiResult::Int(entry, Settings::UserScoreKey),
+            ApiResult::Int(entry, Settings::UserRankKey)};
 }
 
 ApiFriendHightestLevel ApiFriendHightestLevel::From(const nlohmann::json& entry) {
-    return {ApiResult::Text(entry, Settings::UserNameKey), ApiResult::Text(entry, Settings::UserAvatarKey),
-            ApiResult::Int(entry, Settings::TotalScoreKey), ApiResult::Int(entry, Settings::TotalStarKey)};
+    return {ApiResult::Text(entry, Settings::UserNameKey),
+            ApiResult::Text(entry, Settings::UserAvatarKey),
+            ApiResult::Int(entry, Settings::TotalScoreKey),
+            ApiResult::Int(entry, Settings::TotalStarKey)};
 }
 
 ApiFriendHightestLevelHashtable ApiFriendHightestLevelHashtable::From(const nlohmann::json& entry) {

@@ -64,8 +64,8 @@ void CurlTransport::Send(const HttpCall& call, Completion completion) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->responseBody);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TotalTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs_);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalTimeoutMs_);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Only the game server's own protocols; a redirect is not followed.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -41,6 +41,11 @@ class CurlTransport {
     CurlTransport(const CurlTransport&) = delete;
     CurlTransport& operator=(const CurlTransport&) = delete;
 
+    // For calls sent from now on; tests shorten them.
+    void SetTimeouts(long connectMs, long totalMs) {
+        connectTimeoutMs_ = connectMs;
+        totalTimeoutMs_ = totalMs;
+    }
     void Send(const HttpCall& call, Completion completion);
     // Completions may send new calls; those start at the next Poll.
     void Poll();
@@ -52,6 +57,8 @@ class CurlTransport {
     struct Transfer;
 
     void* multi_;
+    long connectTimeoutMs_ = ConnectTimeoutMs;
+    long totalTimeoutMs_ = TotalTimeoutMs;
     std::map<void*, std::unique_ptr<Transfer>> transfers_;
 };
 

@@ -8,11 +8,17 @@ void FacebookManager::InitFacebook(InitCallback callback) {
     SocialSdk::Current().Init(std::move(callback));
 }
 
-bool FacebookManager::IsLogin() const { return SocialSdk::Current().IsLoggedIn(); }
+bool FacebookManager::IsLogin() const {
+    return SocialSdk::Current().IsLoggedIn();
+}
 
-bool FacebookManager::IsInitialized() const { return SocialSdk::Current().IsInitialized(); }
+bool FacebookManager::IsInitialized() const {
+    return SocialSdk::Current().IsInitialized();
+}
 
-std::string FacebookManager::AccessToken() const { return SocialSdk::Current().AccessToken(); }
+std::string FacebookManager::AccessToken() const {
+    return SocialSdk::Current().AccessToken();
+}
 
 void FacebookManager::Login(LoginCallback callback) {
     ++loginsAsked_;

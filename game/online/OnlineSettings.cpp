@@ -51,8 +51,8 @@ std::string OnlineSettings::MissingReason() const {
     if (server.empty())
         return "no game server is set (--server URL, or \"server\" in " + FileName + ")";
     if (requestKey.empty())
-        return "no request key is set for " + server + " (--request-key KEY, or \"request_key\" in " +
-               FileName + ")";
+        return "no request key is set for " + server +
+               " (--request-key KEY, or \"request_key\" in " + FileName + ")";
     return "";
 }
 

@@ -14,7 +14,9 @@ engine::Ref<RestEndpoint>& Registered() {
 
 }  // namespace
 
-void RestRequest::Get(Completion completion) { Send("GET", std::nullopt, std::move(completion)); }
+void RestRequest::Get(Completion completion) {
+    Send("GET", std::nullopt, std::move(completion));
+}
 
 void RestRequest::Post(const std::optional<nlohmann::json>& parameters, Completion completion) {
     Send("POST", parameters, std::move(completion));
@@ -29,9 +31,13 @@ void RestRequest::Send(const std::string& method, const std::optional<nlohmann::
     endpoint_.Send(method, resource_, bearer_, parameters, std::move(completion));
 }
 
-RestEndpoint* RestEndpoint::Instance() { return Registered().Get(); }
+RestEndpoint* RestEndpoint::Instance() {
+    return Registered().Get();
+}
 
-void RestEndpoint::Awake() { Registered() = this; }
+void RestEndpoint::Awake() {
+    Registered() = this;
+}
 
 void RestEndpoint::SetErrorHandler(engine::Behaviour* handler) {
     errorHandlerObject_ = handler;
@@ -64,8 +70,8 @@ void RestEndpoint::Send(const std::string& method, const std::string& resource, 
     if (bearer) call.headers.push_back("Access-Token: " + accessToken);
     if (parameters) call.body = parameters->dump();
     engine::Ref<RestEndpoint> self(this);
-    transport_.Send(call, [self, method, resource, completion = std::move(completion)](
-                              const HttpOutcome& outcome) {
+    transport_.Send(call, [self, method, resource,
+                           completion = std::move(completion)](const HttpOutcome& outcome) {
         RestEndpoint* endpoint = self.Get();
         if (!endpoint) return;
         if (outcome.responded) engine::Log::Info("Response Text: " + HideTokens(outcome.body));

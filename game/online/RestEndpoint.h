@@ -63,6 +63,7 @@ class RestEndpoint : public engine::Behaviour {
     RestEndpoint& ConfigBearerAuth(std::string token);
     RestRequest ResourceAt(std::string resource) { return RestRequest(*this, std::move(resource)); }
 
+    void SetTimeouts(long connectMs, long totalMs) { transport_.SetTimeouts(connectMs, totalMs); }
     // At quit: waits up to `seconds` for the calls in flight.
     void Drain(double seconds) { transport_.Drain(seconds); }
     std::size_t pending() const { return transport_.pending(); }

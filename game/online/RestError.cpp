@@ -16,15 +16,22 @@ RestError::RestError(int status, nlohmann::json body, std::string tag)
 
 std::shared_ptr<RestError> RestError::FromStatus(int status, const nlohmann::json& body) {
     switch (status) {
-        case 400: return std::make_shared<BadRequestError>(body);
-        case 401: return std::make_shared<UnauthorizedError>(body);
-        case 403: return std::make_shared<ForbiddenError>(body);
-        case 404: return std::make_shared<NotFoundError>(body);
-        default: return std::make_shared<RestError>(status, body, "RestError");
+        case 400:
+            return std::make_shared<BadRequestError>(body);
+        case 401:
+            return std::make_shared<UnauthorizedError>(body);
+        case 403:
+            return std::make_shared<ForbiddenError>(body);
+        case 404:
+            return std::make_shared<NotFoundError>(body);
+        default:
+            return std::make_shared<RestError>(status, body, "RestError");
     }
 }
 
-std::string RestError::Describe() const { return Tag + " (status " + std::to_string(Status) + ")"; }
+std::string RestError::Describe() const {
+    return Tag + " (status " + std::to_string(Status) + ")";
+}
 
 UnauthorizedError::UnauthorizedError(const nlohmann::json& body)
     : RestError(401, body, "Unauthorized") {

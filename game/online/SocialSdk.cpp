@@ -12,7 +12,9 @@ std::unique_ptr<SocialSdk>& Installed() {
 
 }  // namespace
 
-SocialSdk& SocialSdk::Current() { return *Installed(); }
+SocialSdk& SocialSdk::Current() {
+    return *Installed();
+}
 
 void SocialSdk::Use(std::unique_ptr<SocialSdk> sdk) {
     Installed() = sdk ? std::move(sdk) : std::make_unique<NoSocialSdk>();

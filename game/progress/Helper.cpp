@@ -25,8 +25,7 @@ bool AnyInterfaceUp(bool loopbackCounts) {
         const int family = entry->ifa_addr->sa_family;
         const unsigned flags = entry->ifa_flags;
         up = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) &&
-             (flags & IFF_RUNNING) &&
-             (loopbackCounts || !(flags & IFF_LOOPBACK));
+             (flags & IFF_RUNNING) && (loopbackCounts || !(flags & IFF_LOOPBACK));
     }
     freeifaddrs(interfaces);
     return up;
