@@ -2,7 +2,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run demo test bench clean
+.PHONY: deps configure build run demo test bench solve-all clean
 
 deps:
 	./scripts/install-deps
@@ -24,6 +24,9 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/bench/taptail_bench
+
+solve-all: build
+	./scripts/solve-all $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -91,6 +91,11 @@ class Engine {
     // display allows. Headless runs choose their own frame length.
     int targetFrameRate = 0;
 
+    // The game asks to close: the loop that runs the engine stops after the
+    // current frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Scenes are built by code registered under their names.
     using SceneBuilder = std::function<void(Engine&)>;
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -110,6 +115,7 @@ class Engine {
     Time time_;
     double accumulator_ = 0;
     bool inFrame_ = false;
+    bool quitRequested_ = false;
     Engine* previousCurrent_ = nullptr;
 
     std::unique_ptr<Random> random_;

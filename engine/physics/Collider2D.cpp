@@ -159,6 +159,7 @@ void Collider2D::Rebuild() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = host_->body().CreateFixture(&def);
     host_->Attach(*this);
+    world_->MarkPlacementChanged();
 
     poseVersion_ = transform().version();
     needsRebuild_ = false;

@@ -54,11 +54,15 @@ PhysicsBody::~PhysicsBody() {
 void PhysicsBody::SetType(RigidbodyType2D type) {
     if (type == type_) return;
     type_ = type;
-    if (body_->GetType() != ToBox2D(type)) body_->SetType(ToBox2D(type));
+    if (body_->GetType() == ToBox2D(type)) return;
+    body_->SetType(ToBox2D(type));
+    world_.MarkPlacementChanged();
 }
 
 void PhysicsBody::SetEnabled(bool enabled) {
-    if (body_->IsEnabled() != enabled) body_->SetEnabled(enabled);
+    if (body_->IsEnabled() == enabled) return;
+    body_->SetEnabled(enabled);
+    if (enabled) world_.MarkPlacementChanged();
 }
 
 Vec2 PhysicsBody::velocity() const {
@@ -106,6 +110,25 @@ void PhysicsBody::PullFromTransform() {
     // Also refreshes the fixtures' broad-phase boxes.
     body_->SetTransform(position, angle);
     lastPosition_ = {position.x, position.y};
+    world_.MarkPlacementChanged();
+}
+
+bool PhysicsBody::Integrate(float dt) {
+    if (body_->GetType() != b2_dynamicBody || !body_->IsEnabled()) return false;
+    b2Vec2 velocity = body_->GetLinearVelocity();
+    if (velocity.x == 0 && velocity.y == 0) return false;
+    // Box2D's island solver, term for term: no forces or damping change the
+    // velocity, a step longer than its limit is shortened and the shortened
+    // velocity kept, and the centre is the body's origin.
+    const b2Vec2 translation = dt * velocity;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+        velocity *= b2_maxTranslation / translation.Length();
+        body_->SetLinearVelocity(velocity);
+    }
+    b2Vec2 position = body_->GetPosition();
+    position += dt * velocity;
+    body_->SetTransform(position, body_->GetAngle());
+    return true;
 }
 
 void PhysicsBody::PushToTransform() {

@@ -44,6 +44,10 @@ class PhysicsBody {
     // Before a step: follow the transform if code moved it (or refresh the
     // fixtures' boxes after in-place shape edits).
     void PullFromTransform();
+    // Moves a moving body by its velocity over dt exactly as Box2D's own
+    // step would (including its limit on the distance of one step); whether
+    // it moved.
+    bool Integrate(float dt);
     // After a step: a body that moved writes its position to the transform,
     // keeping the rotation the code set.
     void PushToTransform();

@@ -107,12 +107,26 @@ void PhysicsWorld::Step(float dt) {
         return;
     }
     SyncTransforms();
-    impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
-    // Box2D updates contacts before it integrates; a step of zero length
-    // updates them again for the positions just reached, so an overlap is
-    // reported in the step that made it rather than one step late.
-    impl_->world.Step(0, kVelocityIterations, kPositionIterations);
+    // A step of zero length only updates the overlaps. Every body is a
+    // sensor with a fixed rotation, no gravity and no damping, so Box2D's own
+    // step would do no more than move the bodies by their velocities between
+    // two such updates; the first one is needed only to see what code did
+    // before the step (a teleport, a collider built or enabled), and the
+    // second reports the overlaps of the positions reached in the step that
+    // made them.
+    if (std::exchange(placementChanged_, false))
+        impl_->world.Step(0, kVelocityIterations, kPositionIterations);
+    if (Integrate(dt)) {
+        impl_->world.Step(0, kVelocityIterations, kPositionIterations);
+        placementChanged_ = false;
+    }
     for (PhysicsBody* body : impl_->bodies) body->PushToTransform();
+}
+
+bool PhysicsWorld::Integrate(float dt) {
+    bool moved = false;
+    for (PhysicsBody* body : impl_->bodies) moved |= body->Integrate(dt);
+    return moved;
 }
 
 std::vector<TriggerEvent> PhysicsWorld::TakeTriggerEvents() {

@@ -25,11 +25,13 @@ struct TriggerEvent {
 // response, used for trigger overlaps and velocity movement.
 //
 // A step first brings the bodies up to date with what code did since the
-// last one (moved transforms, colliders created, enabled or resized), then
-// integrates velocities, then updates the overlaps, so the events of a step
-// describe the positions it ended at. Overlaps that end because a collider
-// stopped taking part are queued at once. Box2D callbacks only queue events;
-// game code hears of them through TakeTriggerEvents.
+// last one (moved transforms, colliders created, enabled or resized) and,
+// only if there was any such change, updates the overlaps for it; then it
+// moves the bodies by their velocities and updates the overlaps once more,
+// so the events of a step describe the positions it ended at. Overlaps that
+// end because a collider stopped taking part are queued at once. Box2D
+// callbacks only queue events; game code hears of them through
+// TakeTriggerEvents.
 class PhysicsWorld {
   public:
     PhysicsWorld();
@@ -61,10 +63,16 @@ class PhysicsWorld {
     void Unregister(Collider2D& collider);
     // Colliders at or below the object may have to move onto its new body.
     void RigidbodyAdded(const GameObject& object);
+    // Code placed, built or enabled something in Box2D since the last
+    // overlap update: the next step updates them before moving anything.
+    void MarkPlacementChanged() { placementChanged_ = true; }
+    // Moves every moving body by its velocity; whether any moved.
+    bool Integrate(float dt);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
     unsigned long long nextSerial_ = 1;
+    bool placementChanged_ = false;
 };
 
 }  // namespace engine

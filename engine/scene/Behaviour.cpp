@@ -34,10 +34,6 @@ void Behaviour::SetEnabled(bool enabled) {
     if (awoken_) RefreshLive();
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !IsDestroyed() && gameObject().activeInHierarchy() && awoken_;
-}
-
 void Behaviour::RefreshLive() {
     const bool live = enabled_ && gameObject().activeInHierarchy() && !gameObject().IsDestroyed();
     if (live == enabledCalled_) return;

@@ -2,6 +2,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -25,7 +26,9 @@ class Behaviour : public Component {
   public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const {
+        return enabled_ && awoken_ && !IsDestroyed() && gameObject().activeInHierarchy();
+    }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);

@@ -14,10 +14,21 @@ Engine& GameObject::engine() const {
     return scene_.engine();
 }
 
+void GameObject::Remember(const std::type_info& type, const Component* component,
+                          void* found) const {
+    for (Lookup& lookup : lookups_)
+        if (lookup.type == &type) {
+            lookup = {&type, component, found};
+            return;
+        }
+    lookups_.push_back({&type, component, found});
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     c.OnAttached();
     if (activeInHierarchy_ && !destroyed_ && !scene_.building()) SetLive(c, true);
 }

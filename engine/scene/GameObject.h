@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -60,10 +61,24 @@ class GameObject final : public Object {
         return ref;
     }
 
+    // The first live component of the type. Answers are remembered per type
+    // (a dynamic_cast costs string compares of type names), and forgotten
+    // when a component is added or the remembered one is destroyed.
     template <class T>
     T* GetComponent() const {
+        const std::type_info& type = typeid(T);
+        for (const Lookup& lookup : lookups_)
+            if (lookup.type == &type) {
+                if (!lookup.component || !lookup.component->IsDestroyed())
+                    return static_cast<T*>(lookup.found);
+                break;
+            }
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) {
+                Remember(type, c.get(), t);
+                return t;
+            }
+        Remember(type, nullptr, nullptr);
         return nullptr;
     }
 
@@ -111,6 +126,15 @@ class GameObject final : public Object {
         for (GameObject* child : children_) child->CollectInChildren(found, includeInactive);
     }
 
+    // One remembered GetComponent answer: the component and the same object
+    // as the type asked for (which need not be its first base).
+    struct Lookup {
+        const std::type_info* type;
+        const Component* component;
+        void* found;
+    };
+    void Remember(const std::type_info& type, const Component* component, void* found) const;
+
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy();
     void SetLive(Component& component, bool live);
@@ -127,6 +151,7 @@ class GameObject final : public Object {
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace engine

@@ -106,13 +106,15 @@ bool Runnable(const Behaviour* b) {
 }  // namespace
 
 void Scene::RunStarts() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    // Indexes: no Start adds to the list (new behaviours wait for a flush).
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
         if (Runnable(b) && !b->started_) {
             b->started_ = true;
             b->Start();
         }
     }
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
 }
 
 void Scene::RunStartedHook(void (Behaviour::*hook)()) {
@@ -164,7 +166,10 @@ bool Scene::FlushOnce() {
         std::vector<Behaviour*> pending;
         pending.swap(pendingBehaviours_);
         for (Behaviour* b : pending)
-            if (!b->IsDestroyed()) behaviours_.push_back(b);
+            if (!b->IsDestroyed()) {
+                behaviours_.push_back(b);
+                if (!b->started_) unstarted_.push_back(b);
+            }
         changed = true;
     }
     if (!hasDestroyed_) return changed;
@@ -191,6 +196,7 @@ bool Scene::FlushOnce() {
     pendingBehaviours_.erase(
         std::remove_if(pendingBehaviours_.begin(), pendingBehaviours_.end(), isDoomedBehaviour),
         pendingBehaviours_.end());
+    std::erase_if(unstarted_, isDoomedBehaviour);
     for (GameObject* o : doomed) {
         if (o->parent_ && !o->parent_->destroyed_) {
             auto& siblings = o->parent_->children_;
@@ -224,6 +230,7 @@ void Scene::Clear() {
     objects_.clear();
     behaviours_.clear();
     pendingBehaviours_.clear();
+    unstarted_.clear();
 }
 
 }  // namespace engine

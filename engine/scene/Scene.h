@@ -99,6 +99,8 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingBehaviours_;
+    // The registered behaviours that have not started, in the same order.
+    std::vector<Behaviour*> unstarted_;
     std::function<void()> beforeRemoval_;
     bool hasDestroyed_ = false;
     int buildDepth_ = 0;

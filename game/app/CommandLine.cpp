@@ -4,6 +4,7 @@
 #include "game/app/PlayCommand.h"
 #include "game/app/ProfileCommand.h"
 #include "game/app/ReplayCommand.h"
+#include "game/app/SolveCommand.h"
 #include "game/app/ValidateCommand.h"
 #include "game/online/OnlineSession.h"
 #include "game/online/OnlineSettings.h"
@@ -52,6 +53,7 @@ int RunCommandLine(int argc, char** argv) {
     AddPlayCommand(commandLine);
     AddProfileCommand(commandLine);
     AddReplayCommand(commandLine);
+    AddSolveCommand(commandLine);
     AddValidateCommand(commandLine);
     return commandLine.Run(argc, argv);
 }

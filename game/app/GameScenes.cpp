@@ -7,6 +7,7 @@
 #include "game/screens/MapSelectScene.h"
 #include "game/screens/PlayScene.h"
 #include "game/screens/SharedScreens.h"
+#include "game/tutorials/TutorialScenes.h"
 
 namespace taptail {
 
@@ -14,6 +15,7 @@ void GameScenes::Register(engine::Engine& engine) {
     engine.RegisterScene(Settings::PlayScene, PlayScene::Build);
     engine.RegisterScene(Settings::MapSelectScene, MapSelectScene::Build);
     LevelScene::RegisterShipped(engine);
+    TutorialScenes::Register(engine);
 }
 
 bool GameScenes::Start(engine::Engine& engine, const std::string& scene) {

@@ -92,6 +92,7 @@ class PlaySession {
             }
             last = now;
             engine_.Tick(std::min(seconds, kLongestFrame));
+            if (engine_.quitRequested()) return;
             window_.Draw(engine_);
             if (screenshotWanted_) SaveScreenshot(ScreenshotPath());
         }

@@ -9,10 +9,6 @@
 
 #include "game/app/TapScript.h"
 
-namespace engine {
-class Engine;
-}  // namespace engine
-
 namespace taptail {
 
 class Common;
@@ -32,9 +28,14 @@ class Replay {
         double fixedStep = 0.02;
         double maxSeconds = 300;
         double linger = 0;
+        // Plays as a player who has seen every tutorial and hint: the shipped
+        // solutions are recorded that way.
+        bool hintsSeen = false;
         // Pictures of the frames at these game times (seconds), drawn offscreen.
         std::filesystem::path screenshot;
         std::vector<double> screenshotTimes;
+        // No interstitials, so a script past a level's end is not covered by one.
+        bool noAds = false;
     };
 
     // What the run's last level and the player record came to. The run ends
@@ -69,12 +70,6 @@ class Replay {
     static std::filesystem::path ScreenshotPath(const Options& options, double time);
     // Runs the board; nothing when the board cannot be loaded (error says why).
     static std::optional<Outcome> Run(const Options& options, std::string& error);
-
-  private:
-    // Registers a board asked for by level or file under its scene name;
-    // the name of the scene to start from, or nothing (error says why).
-    static std::optional<std::string> RegisterStart(engine::Engine& engine, const Options& options,
-                                                    std::string& error);
 };
 
 }  // namespace taptail

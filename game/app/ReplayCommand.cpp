@@ -71,6 +71,10 @@ void AddReplayCommand(CommandLine& commandLine) {
                        "Write the frame at each --at time as PNG");
     command.add_option("--at", args->options.screenshotTimes,
                        "Game time of a screenshot (repeatable)");
+    command.add_flag("--hints-seen", args->options.hintsSeen,
+                     "Play as a player who has seen every tutorial and hint");
+    command.add_flag("--no-ads", args->options.noAds,
+                     "Show no interstitials, whatever the player record says");
     command.add_flag("--log", args->log, "Print the engine's log lines on stderr");
 }
 

@@ -5,11 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/HouseAds.h"
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
 #include "game/core/Common.h"
+#include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupManager.h"
+#include "game/tutorials/TutorialPanel.h"
 
 namespace taptail {
 namespace {
@@ -64,10 +67,12 @@ RunJournal::LevelState RunJournal::Read(engine::Engine& engine) {
         state.gameOver = common->isGameOver;
         state.life = common->life;
         state.inTussock = common->isInTussock;
+        state.tutorial = common->isFreeStyleTutorial;
     }
     state.diamonds = Common::diamond;
     // The head appears with the level's first frame; look it up until then.
-    if (!head_) head_ = engine.scene().Find(Settings::SnakeHead);
+    if (!head_)
+        if (MySnake* player = MySnake::InScene(engine.scene())) head_ = &player->gameObject();
     if (const engine::GameObject* head = head_.Get())
         state.headAngle = engine::NormalizeDegrees(head->transform().rotationZ());
     return state;
@@ -85,9 +90,29 @@ void RunJournal::ObservePopups(double now) {
     }
 }
 
+void RunJournal::ObserveHints(double now) {
+    const std::vector<std::string>& shown = TutorialPanel::ShownPanels();
+    if (!hintsBegun_) {
+        hintsSeen_ = shown.size();
+        hintsBegun_ = true;
+    }
+    for (; hintsSeen_ < shown.size(); ++hintsSeen_) Note(now, "hint", {{"name", shown[hintsSeen_]}});
+}
+
+void RunJournal::ObserveAds(double now) {
+    if (!HouseAds::IsActive()) return;
+    const std::vector<HouseAds::ShownAd>& shown = HouseAds::Instance()->shownAds();
+    for (; adsSeen_ < shown.size(); ++adsSeen_)
+        Note(now, "ad",
+             {{"format", HouseAds::NameOf(shown[adsSeen_].format)},
+              {"feature", shown[adsSeen_].feature}});
+}
+
 void RunJournal::Observe(engine::Engine& engine) {
     const double now = engine.time().time;
     ObservePopups(now);
+    ObserveHints(now);
+    ObserveAds(now);
     for (Watched& item : items_) {
         const bool there = IsThere(item);
         if (item.wasThere && !there) Note(now, item.what);
@@ -107,7 +132,9 @@ void RunJournal::Observe(engine::Engine& engine) {
     if (state.diamonds > last_.diamonds) Note(now, "diamond");
     if (state.inTussock && !last_.inTussock) Note(now, "tussockStop");
     if (!state.inTussock && last_.inTussock) Note(now, "tussockRelease");
-    if (state.life > last_.life) Note(now, "lifeLost", {{"life", state.life}});
+    // Levels count the lives lost; the tutorial scenes count those left.
+    if (state.tutorial ? state.life < last_.life : state.life > last_.life)
+        Note(now, "lifeLost", {{"life", state.life}});
     if (state.endOpen && !last_.endOpen) Note(now, "endPointOpened");
     if (state.completed && !last_.completed) Note(now, "completed");
     if (state.gameOver && !last_.gameOver) Note(now, "gameOver");

@@ -17,7 +17,7 @@ namespace taptail {
 // Watches a level being played and writes down, frame by frame, what
 // happened and when: taps applied, the run starting, turns, items taken,
 // lives lost, board resets, the end point opening, completion, game over,
-// the scenes loaded and the popups opened.
+// the scenes loaded, the popups opened, the ads and the hint panels shown.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
   public:
@@ -46,6 +46,7 @@ class RunJournal {
     struct LevelState {
         bool started = false, stopped = false, endOpen = false, completed = false, gameOver = false;
         bool inTussock = false;
+        bool tutorial = false;
         int life = 0;
         int diamonds = 0;
         float headAngle = 0;
@@ -53,12 +54,18 @@ class RunJournal {
     LevelState Read(engine::Engine& engine);
     static bool IsThere(const Watched& item);
     void ObservePopups(double now);
+    void ObserveHints(double now);
+    void ObserveAds(double now);
 
     std::vector<Watched> items_;
     engine::Ref<engine::GameObject> head_;
     LevelState last_;
     std::vector<Event> events_;
     std::size_t popupsSeen_ = 0;
+    // Hints shown before this run began are not this run's.
+    bool hintsBegun_ = false;
+    std::size_t hintsSeen_ = 0;
+    std::size_t adsSeen_ = 0;
 };
 
 }  // namespace taptail

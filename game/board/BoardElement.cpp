@@ -4,9 +4,11 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/Common.h"
 #include "game/core/GameManager.h"
 #include "game/core/Settings.h"
 #include "game/screens/SoundManager.h"
+#include "game/tutorials/GameManagerTutorial.h"
 #include "game/util/ObjectPool.h"
 
 namespace taptail {
@@ -16,6 +18,11 @@ bool BoardElement::IsSnakeHead(const engine::Collider2D& other) {
 }
 
 void BoardElement::LoseLife() {
+    const Common* common = Common::ShareInstance();
+    if (common && common->isFreeStyleTutorial) {
+        if (GameManagerTutorial* tutorial = GameManagerTutorial::Instance()) tutorial->ReduceLife();
+        return;
+    }
     if (GameManager* manager = GameManager::Instance())
         manager->ReduceLife();
     else

@@ -18,7 +18,8 @@ struct BoardElement {
 
     // Elements react to the head alone, known by its name; body segments pass.
     static bool IsSnakeHead(const engine::Collider2D& other);
-    // Reports a lost life to the level's manager.
+    // Reports a lost life to the level's manager, or to the tutorial
+    // scenes' manager while Common.isFreeStyleTutorial is set.
     static void LoseLife();
     static void PlaySound(SoundID id);
     // The head's eat animation.

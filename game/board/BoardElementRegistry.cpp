@@ -3,6 +3,7 @@
 #include "game/board/LevelPlayElements.h"
 #include "game/board/MonsterElements.h"
 #include "game/board/PortalElements.h"
+#include "game/tutorials/TutorialElements.h"
 
 namespace taptail {
 
@@ -39,6 +40,7 @@ const BoardElementRegistry& BoardElementRegistry::Default() {
         RegisterLevelPlayElements(r);
         RegisterPortalElements(r);
         RegisterMonsterElements(r);
+        RegisterTutorialElements(r);
         return r;
     }();
     return registry;

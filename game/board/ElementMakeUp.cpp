@@ -35,7 +35,9 @@ void AddTrigger(engine::GameObject& object, const PlacedElement& element) {
 }
 
 void AddBody(engine::GameObject& object, const PlacedElement& element, const std::string& sprite) {
-    AddLook(object, sprite, AreaOf(element));
+    // A small trigger still shows a whole tile, so the player can see it.
+    const engine::Vec2 area = AreaOf(element);
+    AddLook(object, sprite, {std::max(area.x, kTileUnits), std::max(area.y, kTileUnits)});
     AddTrigger(object, element);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/board/BoardElementRegistry.h"
+#include "game/board/BoardPlacement.h"
 
 namespace engine {
 class GameObject;
@@ -41,7 +42,12 @@ engine::ParticleSystem& AddParticles(engine::GameObject& object, const ParticleL
 // The element's trigger area: its Tiled shape, a circle for ellipses.
 void AddTrigger(engine::GameObject& object, const PlacedElement& element);
 
-// A sprite the size of its area and a trigger: the make-up of most elements.
+// One tile, in world units.
+inline constexpr float kTileUnits =
+    BoardScale::kTilePixels / static_cast<float>(BoardScale::kPixelsPerUnit);
+
+// A sprite the size of its area (at least a tile each way) and a trigger:
+// the make-up of most elements.
 void AddBody(engine::GameObject& object, const PlacedElement& element, const std::string& sprite);
 
 ElementClass Class(std::string name, std::string description, ElementClass::Builder build);

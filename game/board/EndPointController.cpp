@@ -11,6 +11,7 @@
 #include "game/board/ExitDirection.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
+#include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 
 namespace taptail {
@@ -42,7 +43,7 @@ void EndPointController::Update() {
 
 void EndPointController::UpdateSnakeDirection() {
     if (!_snake) {
-        _snake = scene().Find(Settings::SnakeHead);
+        if (MySnake* player = MySnake::InScene(scene())) _snake = &player->gameObject();
         return;
     }
     const auto accepted = static_cast<float>(ExitDirection::Rotation(static_cast<int>(direction)));
@@ -65,6 +66,12 @@ void EndPointController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!BoardElement::IsSnakeHead(other)) return;
     Common* common = Common::ShareInstance();
     if (!common) return;
+    // The way out is the player's: the second snake's head meets the
+    // hole as an obstacle.
+    if (!other.gameObject().GetComponent<MySnake>()) {
+        BoardElement::LoseLife();
+        return;
+    }
     // The head may have turned since the last frame: judge the facing it
     // enters with.
     _snake = &other.gameObject();

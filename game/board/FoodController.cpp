@@ -3,9 +3,8 @@
 #include "engine/physics/Collider2D.h"
 #include "game/board/BoardElement.h"
 #include "game/core/Common.h"
-#include "game/core/MySnake.h"
+#include "game/core/ISnakeHead.h"
 #include "game/core/Settings.h"
-#include "game/core/SnakeSegment.h"
 #include "game/progress/UserData.h"
 
 namespace taptail {
@@ -18,10 +17,10 @@ void FoodController::OnTriggerEnter2D(engine::Collider2D& other) {
     Swallow(head, kSwallowFactor);
     if (foodEffect.valid()) BoardElement::TakeEffectKeepingDepth(Settings::FoodEffectPool, lay);
 
-    if (auto* snake = head.GetComponent<MySnake>()) {
+    if (auto* snake = head.GetComponent<ISnakeHead>()) {
         snake->PlaySnakeEffect();
         snake->AddChild();
-        if (snake->segment) snake->segment->PunchSegment();
+        snake->PunchBody();
     }
     if (Common* common = Common::ShareInstance()) {
         common->score += Settings::FoodScore;

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardElement.h"
-#include "game/core/Common.h"
+#include "game/core/ISnakeHead.h"
 #include "game/core/Settings.h"
 #include "game/progress/UserData.h"
 
@@ -11,12 +11,12 @@ namespace taptail {
 
 void HelmetController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!BoardElement::IsSnakeHead(other)) return;
-    Common* common = Common::ShareInstance();
+    ISnakeHead* snake = other.gameObject().GetComponent<ISnakeHead>();
     // One helmet at a time: a snake that wears one leaves the pickup lying.
-    if (!common || common->isHaveHelmet) return;
+    if (!snake || snake->HasHelmet()) return;
     BoardElement::TakeEffect(Settings::ShieldParticleEffectPool, transform().position());
     BoardElement::SetEatTrigger(other.gameObject());
-    common->isHaveHelmet = true;
+    snake->WearHelmet();
     gameObject().SetActive(false);
     UserData& record = UserData::Instance();
     record.SetShieldEat(record.ShieldEat() + 1);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <regex>
 #include <system_error>
 
 namespace taptail {
@@ -40,15 +39,30 @@ std::filesystem::path LevelFiles::LevelPath(int level) {
     return LevelsDirectory() / ("Level" + std::to_string(level) + ".tmj");
 }
 
+std::optional<int> LevelFiles::NumberOf(std::string_view name, std::string_view suffix) {
+    constexpr std::string_view kPrefix = "Level";
+    constexpr std::size_t kMaxDigits = 6;
+    if (!name.starts_with(kPrefix) || !name.ends_with(suffix)) return std::nullopt;
+    const std::string_view digits =
+        name.substr(kPrefix.size(), name.size() - kPrefix.size() - suffix.size());
+    if (digits.empty() || digits.size() > kMaxDigits) return std::nullopt;
+    int number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
 std::vector<LevelFiles::Level> LevelFiles::ShippedLevels() {
-    static const std::regex kName(R"(Level([1-9][0-9]{0,5})\.tmj)");
     std::vector<Level> levels;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(LevelsDirectory(), error)) {
-        std::smatch match;
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(error) && std::regex_match(name, match, kName))
-            levels.push_back({std::stoi(match[1].str()), entry.path()});
+        // Board files are numbered from 1, without leading zeros.
+        const std::optional<int> number = NumberOf(name, ".tmj");
+        if (entry.is_regular_file(error) && number && name[5] != '0')
+            levels.push_back({*number, entry.path()});
     }
     std::sort(levels.begin(), levels.end(),
               [](const Level& a, const Level& b) { return a.number < b.number; });

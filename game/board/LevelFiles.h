@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace taptail {
@@ -27,6 +29,9 @@ class LevelFiles {
     static std::filesystem::path LevelPath(int level);
     // Every Level<N>.tmj of the levels directory, by number.
     static std::vector<Level> ShippedLevels();
+
+    // The number of a name "Level<N><suffix>" with 1 to 6 digits, or none.
+    static std::optional<int> NumberOf(std::string_view name, std::string_view suffix = {});
 };
 
 }  // namespace taptail

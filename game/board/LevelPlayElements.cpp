@@ -1,5 +1,6 @@
 #include "game/board/LevelPlayElements.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/animation/Animator.h"
@@ -14,6 +15,7 @@
 #include "game/board/ElementMakeUp.h"
 #include "game/board/EndPointController.h"
 #include "game/board/ExitDirection.h"
+#include "game/board/FemaleStartPointController.h"
 #include "game/board/FoodController.h"
 #include "game/board/HelmetController.h"
 #include "game/board/LevelTemplates.h"
@@ -27,7 +29,9 @@
 #include "game/board/TurnDirectionController.h"
 #include "game/board/TussockController.h"
 #include "game/board/WallController.h"
+#include "game/core/FemaleSnake.h"
 #include "game/core/Settings.h"
+#include "game/core/SnakeTemplates.h"
 
 namespace taptail {
 
@@ -42,6 +46,8 @@ const std::vector<std::string> kRockTypes = {"Chapter1Small", "Chapter1Big", "Ch
 // long enough to hold the head placed 0.3 in front of the centre, one lane
 // wide so that the snake passing beside the hole does not touch it.
 constexpr engine::Vec2 kStartPointArea{0.75f, 0.3f};
+constexpr engine::Color kFemaleHoleTint{1, 0.7f, 0.85f, 1};
+constexpr int kMaxFemaleGrowth = 20;
 
 // Start and end points are drawn with their opening facing +x: the object
 // turns so that its x axis points out of the hole along `direction`.
@@ -70,34 +76,59 @@ std::shared_ptr<const engine::AnimatorController> EndPointCoverController() {
     return controller;
 }
 
-void BuildStartPoint(engine::GameObject& object, const PlacedElement& element) {
-    object.SetTag(Settings::StartPointTag);
+// A start point's hole, trigger and cover; the controller is the caller's.
+template <class Controller>
+Controller& BuildHole(engine::GameObject& object, const PlacedElement& element,
+                      engine::Color tint) {
     const int direction = element.values.Enum("direction");
     FaceOpening(object, direction);
-    AddLook(object, "Board/StartPoint", {0.3f, 0.3f});
+    AddLook(object, "Board/StartPoint", {0.3f, 0.3f}).color = tint;
     object.AddComponent<engine::BoxCollider2D>(kStartPointArea);
-    object.AddComponent<StartPointController>().direction =
-        static_cast<StartPointController::StartPointDirection>(direction);
+    auto& controller = object.AddComponent<Controller>();
+    controller.direction = static_cast<StartPointController::StartPointDirection>(direction);
     engine::GameObject& cover = object.scene().CreateObject(Settings::StartPointCover, &object);
-    AddLook(cover, "Board/StartPointCover", {0.3f, 0.3f}, 1);
+    AddLook(cover, "Board/StartPointCover", {0.3f, 0.3f}, 1).color = tint;
     cover.SetActive(false);
+    return controller;
+}
+
+void BuildStartPoint(engine::GameObject& object, const PlacedElement& element) {
+    object.SetTag(Settings::StartPointTag);
+    BuildHole<StartPointController>(object, element, engine::Color::White());
+}
+
+// The second snake's hole in the second snake's colour, and the snake
+// itself, which the hole places before the first frame.
+void BuildFemaleStartPoint(engine::GameObject& object, const PlacedElement& element) {
+    object.SetTag(Settings::FemaleStartPointTag);
+    BuildHole<FemaleStartPointController>(object, element, kFemaleHoleTint);
+    engine::GameObject& holder = object.scene().Instantiate(SnakeTemplates::FemaleSnakeHolder());
+    auto* snake = holder.GetComponentInChildren<FemaleSnake>();
+    const auto growth = static_cast<int>(element.values.Int("growth"));
+    snake->pendingAddChildCount = growth;
+    snake->initialAddChildCount = growth;
+}
+
+// The second snake leaves through nothing of its own: its board needs the
+// player's way out.
+void CheckFemaleStartPoint(const std::vector<PlacedElement>& elements, BoardProblems& problems) {
+    const auto isClass = [](const char* name) {
+        return [name](const PlacedElement& element) { return element.elementClass->name == name; };
+    };
+    const auto female = std::find_if(elements.begin(), elements.end(), isClass("FemaleStartPoint"));
+    if (female == elements.end()) return;
+    if (std::none_of(elements.begin(), elements.end(), isClass("EndPoint")))
+        problems.Flaw(female->object.id,
+                      "a FemaleStartPoint needs an EndPoint: the level is won through it");
 }
 
 void BuildEndPoint(engine::GameObject& object, const PlacedElement& element) {
-    object.SetTag(Settings::EndPointTag);
     const int direction = element.values.Enum("direction");
-    FaceOpening(object, direction);
-    AddLook(object, "Board/EndPoint", {0.3f, 0.3f});
-    object.AddComponent<engine::BoxCollider2D>(EndPointController::kClosedSize,
-                                               EndPointController::kClosedOffset);
+    MakeEndPointHole(object, direction);
     auto& end = object.AddComponent<EndPointController>();
     end.direction = static_cast<EndPointController::EndPointDirection>(direction);
 
     engine::Scene& scene = object.scene();
-    engine::GameObject& cover = scene.CreateObject(Settings::EndPointCover, &object);
-    AddLook(cover, "Board/EndPointCover", {0.3f, 0.3f}, 1);
-    cover.AddComponent<engine::Animator>().SetController(EndPointCoverController());
-
     engine::GameObject& closeFx = scene.CreateObject("CloseFx", &object);
     AddLook(closeFx, "Board/EndPointClosed", {0.3f, 0.3f}, 2);
     engine::GameObject& openFx = scene.CreateObject("OpenFx", &object);
@@ -163,7 +194,27 @@ void BuildTurnDirection(engine::GameObject& object, const PlacedElement& element
     object.AddComponent<TurnDirectionController>().isRight = isRight;
 }
 
+// The introductory scenes end through a tutorial end point instead.
+void CheckHasEnd(const std::vector<PlacedElement>& elements, BoardProblems& problems) {
+    for (const PlacedElement& element : elements)
+        if (element.elementClass->name == "EndPoint" ||
+            element.elementClass->name == "EndpointTutorial")
+            return;
+    problems.Flaw(0, "the board has no EndPoint");
+}
+
 }  // namespace
+
+void MakeEndPointHole(engine::GameObject& object, int direction) {
+    object.SetTag(Settings::EndPointTag);
+    FaceOpening(object, direction);
+    AddLook(object, "Board/EndPoint", {0.3f, 0.3f});
+    object.AddComponent<engine::BoxCollider2D>(EndPointController::kClosedSize,
+                                               EndPointController::kClosedOffset);
+    engine::GameObject& cover = object.scene().CreateObject(Settings::EndPointCover, &object);
+    AddLook(cover, "Board/EndPointCover", {0.3f, 0.3f}, 1);
+    cover.AddComponent<engine::Animator>().SetController(EndPointCoverController());
+}
 
 void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     ElementClass start = Class("StartPoint",
@@ -176,6 +227,20 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     start.maxCount = 1;
     registry.Register(std::move(start));
 
+    ElementClass female =
+        Class("FemaleStartPoint",
+              "The hole a second snake comes out of: it starts one tile in front of it, facing "
+              "`direction`, and turns right on every tap.",
+              BuildFemaleStartPoint);
+    female.properties = {
+        DirectionProperty("the direction in which the second snake leaves"),
+        PropertySpec::Integer("growth", 0, 0, kMaxFemaleGrowth,
+                              "segments the second snake grows by at the start, beyond its two")};
+    female.rotatable = false;
+    female.maxCount = 1;
+    female.checkBoard = CheckFemaleStartPoint;
+    registry.Register(std::move(female));
+
     ElementClass end = Class("EndPoint",
                              "The hole the snake must leave through once a star is held, "
                              "entering it against `direction`.",
@@ -183,8 +248,8 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     end.properties = {DirectionProperty(
         "the way out of the hole through its opening; the head must move the opposite way")};
     end.rotatable = false;
-    end.minCount = 1;
     end.maxCount = 1;
+    end.checkBoard = CheckHasEnd;
     registry.Register(std::move(end));
 
     registry.Register(Class("Food", "Grows the snake by one segment; 500 points.", BuildFood));
@@ -230,9 +295,9 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
 
     // Every class also answers to its behaviour's name, and two to the
     // everyday words authors reach for.
-    for (const char* name :
-         {"StartPoint", "EndPoint", "Food", "ReverseFood", "ReverseSymbol", "Star", "StarFragment",
-          "Wall", "Mountain", "Rock", "Tussock", "Helmet", "Diamond", "TurnDirection"})
+    for (const char* name : {"StartPoint", "FemaleStartPoint", "EndPoint", "Food", "ReverseFood",
+                             "ReverseSymbol", "Star", "StarFragment", "Wall", "Mountain", "Rock",
+                             "Tussock", "Helmet", "Diamond", "TurnDirection"})
         registry.AddAlias(std::string(name) + "Controller", name);
     registry.AddAlias("Grass", "Tussock");
     registry.AddAlias("Shield", "Helmet");

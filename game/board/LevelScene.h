@@ -8,6 +8,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Scene;
 }  // namespace engine
 
 namespace taptail {
@@ -22,11 +23,9 @@ class LevelScene {
   public:
     LevelScene() = delete;
 
-    // The HUD slots, in pixels of the 540 x 960 screen (origin top-left).
+    // The screen in pixels; the HUD's places are HudBand's.
     static constexpr int kScreenWidth = 540;
     static constexpr int kScreenHeight = 960;
-    static constexpr engine::Vec2 kStarSlots[3] = {{210, 60}, {270, 60}, {330, 60}};
-    static constexpr engine::Vec2 kFragmentSlots[3] = {{240, 110}, {270, 110}, {300, 110}};
 
     // How far the head may get from the view's centre before the camera of
     // a wide board follows it (the view is 2.7 units wide).
@@ -36,9 +35,19 @@ class LevelScene {
 
     // Builds the scene into the engine's current scene.
     static void Build(engine::Engine& engine, const Board& board);
+    using Builder = void (*)(engine::Engine&, const Board&);
+    // What every board scene starts with, whoever runs it: the board clocks
+    // and the camera framing the board.
+    static void BuildStage(engine::Engine& engine, const Board& board);
+    // The object pool with every effect kind.
+    static void AddPool(engine::Scene& scene);
+    // The ground and the board's elements (under the object "Board"), in
+    // the look of the level's chapter.
+    static void AddBoard(engine::Scene& scene, const Board& board, int level);
     // Loads the file and builds; a file that does not load builds nothing
     // and logs each problem as an error. Non-blocking problems are logged too.
-    static bool BuildFromFile(engine::Engine& engine, const std::filesystem::path& path);
+    static bool BuildFromFile(engine::Engine& engine, const std::filesystem::path& path,
+                              Builder build = Build);
     // Registers "Level<N>" for every shipped board; the file is read when
     // the scene loads, so an edited board plays without a restart. Returns
     // how many were registered.

@@ -9,7 +9,7 @@
 #include "game/board/BoardElement.h"
 #include "game/board/MonsterTurn.h"
 #include "game/core/Common.h"
-#include "game/core/MySnake.h"
+#include "game/core/ISnakeHead.h"
 
 namespace taptail {
 
@@ -28,7 +28,7 @@ void MonsterBehaviour::OnTriggerEnter2D(engine::Collider2D& other) {
     const Common* common = Common::ShareInstance();
     // A snake whose run has ended is not hit a second time.
     if (common && (common->isImmortal || common->isCantMove)) return;
-    if (auto* snake = other.gameObject().GetComponent<MySnake>()) snake->AddHit();
+    if (auto* snake = other.gameObject().GetComponent<ISnakeHead>()) snake->AddHit();
     BoardElement::LoseLife();
     OnSnakeHit();
 }

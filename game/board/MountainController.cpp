@@ -3,13 +3,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardElement.h"
-#include "game/core/MySnake.h"
+#include "game/core/ISnakeHead.h"
 
 namespace taptail {
 
 void MountainController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!BoardElement::IsSnakeHead(other)) return;
-    if (auto* snake = other.gameObject().GetComponent<MySnake>()) snake->AddSmoke();
+    if (auto* snake = other.gameObject().GetComponent<ISnakeHead>()) snake->AddSmoke();
     BoardElement::LoseLife();
 }
 

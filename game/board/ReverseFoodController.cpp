@@ -3,9 +3,9 @@
 #include "engine/physics/Collider2D.h"
 #include "game/board/BoardElement.h"
 #include "game/core/Common.h"
+#include "game/core/ISnakeHead.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
-#include "game/core/SnakeSegment.h"
 #include "game/progress/UserData.h"
 
 namespace taptail {
@@ -19,13 +19,15 @@ void ReverseFoodController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (reverseFoodEffect.valid()) BoardElement::TakeEffect(Settings::ReverseFoodEffectPool, lay);
 
     Common* common = Common::ShareInstance();
-    auto* snake = head.GetComponent<MySnake>();
+    auto* snake = head.GetComponent<ISnakeHead>();
     if (snake) snake->PlaySnakeEffect();
+    // The side flips for the player's snake whichever head ate: its
+    // indicator shows the new side.
     if (common) common->isTurnRight = !common->isTurnRight;
+    if (MySnake* player = MySnake::InScene(scene())) player->ShowDirection();
     if (snake) {
-        snake->ShowDirection();
         snake->AddChild();
-        if (snake->segment) snake->segment->PunchSegment();
+        snake->PunchBody();
     }
     if (common) common->score += Settings::ReverseFoodScore;
     UserData& record = UserData::Instance();

@@ -4,8 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/board/BoardElement.h"
-#include "game/core/Common.h"
-#include "game/core/MySnake.h"
+#include "game/core/ISnakeHead.h"
 #include "game/core/Settings.h"
 
 namespace taptail {
@@ -27,8 +26,8 @@ const std::string& RockController::BreakingEffectKind(RockTypeChapter type) {
 
 void RockController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!BoardElement::IsSnakeHead(other)) return;
-    const Common* common = Common::ShareInstance();
-    if (!common || !common->isHaveHelmet) {
+    ISnakeHead* snake = other.gameObject().GetComponent<ISnakeHead>();
+    if (!snake || !snake->HasHelmet()) {
         BoardElement::LoseLife();
         return;
     }
@@ -39,7 +38,7 @@ void RockController::OnTriggerEnter2D(engine::Collider2D& other) {
                            std::to_string(static_cast<int>(type)) + ": no breaking effect");
     else
         BoardElement::TakeEffect(effect, transform().position());
-    if (auto* snake = other.gameObject().GetComponent<MySnake>()) snake->DestroyHelmet();
+    snake->DestroyHelmet();
     BoardElement::PlaySound(SoundID::BreakShield);
 }
 

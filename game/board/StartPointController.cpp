@@ -14,14 +14,24 @@ namespace taptail {
 using engine::Vec3;
 
 void StartPointController::FindSnakeElement() {
-    engine::GameObject* holder = scene().FindWithTag(Settings::SnakeHolderTag);
+    engine::GameObject* holder = scene().FindWithTag(HolderTag());
     if (!holder) {
-        engine::Log::Error("Cannot Find SnakeHolder Object");
+        engine::Log::Error("Cannot Find " + HolderTag() + " Object");
         return;
     }
     snake = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeHead);
     midSegment = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeMidSegment);
     lastSegment = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeLastSegment);
+}
+
+const std::string& StartPointController::HolderTag() const {
+    return Settings::SnakeHolderTag;
+}
+
+void StartPointController::Reopen() {
+    if (engine::GameObject* cover =
+            SceneObjectHelper::FindInChildren(gameObject(), Settings::StartPointCover))
+        cover->SetActive(false);
 }
 
 void StartPointController::ReturnPosition() {

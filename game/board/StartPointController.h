@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -24,8 +26,13 @@ class StartPointController : public engine::Behaviour {
     // Puts the snake in its starting place: the head 0.3 in front of the
     // centre, "MidSegment" at the centre, "LastSegment" 0.3 behind it.
     void ReturnPosition();
+    // Opens the hole again (the board reset).
+    void Reopen();
 
   protected:
+    // The tag of the holder of the snake this hole lets out.
+    virtual const std::string& HolderTag() const;
+
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerExit2D(engine::Collider2D& other) override;
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Common.h"
+#include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 
 namespace taptail {
@@ -34,7 +35,8 @@ void CameraController::LateUpdate() {
 }
 
 engine::GameObject* CameraController::FindHead() {
-    if (!snakeHead) snakeHead = scene().Find(Settings::SnakeHead);
+    if (!snakeHead)
+        if (MySnake* player = MySnake::InScene(scene())) snakeHead = &player->gameObject();
     return snakeHead.Get();
 }
 

@@ -46,11 +46,18 @@ class Common : public engine::Behaviour {
     // The registered instance of the current scene, or null outside a level.
     static Common* ShareInstance() { return instance_.Get(); }
 
+    // On a two-snake board both inputs read every tap. A tap one of them
+    // used up (to put the board back, to leave a tussock) is marked for
+    // the frame, so that the other does not turn on it.
+    void SwallowTap();
+    bool IsTapSwallowed() const;
+
   protected:
     void Awake() override;
 
   private:
     static inline engine::Ref<Common> instance_;
+    long long swallowedTapFrame_ = -1;
 };
 
 }  // namespace taptail

@@ -16,37 +16,29 @@
 #include "game/board/BoardElement.h"
 #include "game/board/EdiblePiece.h"
 #include "game/board/EndPointController.h"
+#include "game/board/FemaleStartPointController.h"
 #include "game/board/StartPointController.h"
 #include "game/boosters/GameClocks.h"
 #include "game/boosters/ToolkitManager.h"
 #include "game/core/BoardResetHooks.h"
 #include "game/core/Common.h"
 #include "game/core/LevelFlowTemplates.h"
+#include "game/core/LevelOpening.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeTemplates.h"
 #include "game/progress/MapManager.h"
-#include "game/progress/ReSkinAnimation.h"
 #include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
-#include "game/util/InOutSprite.h"
+#include "game/tutorials/LevelTutorials.h"
 #include "game/util/ObjectPool.h"
 #include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
 namespace {
 
-// Camera shake on a lost life.
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeStrength = 0.2f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90;
-// Opening transition: the hole opens a crack, then grows past the screen.
-constexpr float kCrackSize = 2;
-constexpr float kCrackSeconds = 0.5f;
-constexpr float kOpenSeconds = 2;
 // Survival: every fifth lost life on the later levels shows an interstitial.
 constexpr int kLivesPerInterstitial = 5;
 constexpr int kLastLevelWithoutLifeAds = 9;
@@ -55,6 +47,8 @@ constexpr int kLevelEndsPerInterstitial = 3;
 // Star fragments fly into their star slot.
 constexpr float kFragmentShakeSeconds = 0.5f;
 constexpr float kFragmentShakeStrength = 0.1f;
+constexpr int kShakeVibrato = 10;
+constexpr float kShakeRandomness = 90;
 constexpr float kFragmentFlySeconds = 0.5f;
 constexpr float kSnakeClockSeconds = 0.5f;
 constexpr engine::Vec3 kBoosterEffectScale{2, 2, 0};
@@ -121,84 +115,23 @@ float GameManager::Now() const {
 // ---- Level start -----------------------------------------------------------
 
 void GameManager::Start() {
-    FindStartAndEndPoints();
-    CreateSnake();
+    LevelOpening::FindStartAndEndPoints(scene(), startPoint, endPoint);
+    // Only two-snake boards have one.
+    if (engine::GameObject* female = scene().FindWithTag(Settings::FemaleStartPointTag))
+        femaleStartPoint = female->GetComponent<FemaleStartPointController>();
+    LevelOpening::CreateSnake(scene(), snakeHolder, true);
     if (startPoint) {
         startPoint->FindSnakeElement();
         startPoint->ReturnPosition();
     }
-    if (!snakeHead) snakeHead = scene().Find(Settings::SnakeHead);
-    PlayOpeningTransition();
+    if (!snakeHead)
+        if (MySnake* player = MySnake::InScene(scene())) snakeHead = &player->gameObject();
+    LevelOpening::PlayTransition(engine(), startTransitionPref, snakeHead.Get());
     GatherBoard();
     if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
     if (auto* sound = SoundManager::Instance())
         sound->PlayRandomMusic(
             {SoundID::MainGame1, SoundID::MainGame2, SoundID::MainGame3, SoundID::MainGame4});
-}
-
-void GameManager::FindStartAndEndPoints() {
-    engine::GameObject* start = scene().FindWithTag(Settings::StartPointTag);
-    if (start) startPoint = start->GetComponent<StartPointController>();
-    if (!startPoint) engine::Log::Error("Cannot Find StartPoint Object");
-    engine::GameObject* end = scene().FindWithTag(Settings::EndPointTag);
-    if (end) endPoint = end->GetComponent<EndPointController>();
-    if (!endPoint) engine::Log::Error("Cannot Find EndPoint Object");
-}
-
-void GameManager::CreateSnake() {
-    // A board that brings its own snake (the empty board) keeps it: two
-    // snakes on one board would collide at once.
-    engine::GameObject* holder = scene().FindWithTag(Settings::SnakeHolderTag);
-    if (!holder) {
-        if (!snakeHolder.valid()) {
-            engine::Log::Error("GameManager: no snake holder template");
-            return;
-        }
-        holder = &scene().Instantiate(snakeHolder, {0, 0, 0}, 0);
-    }
-    engine::GameObject* head = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeHead);
-    if (!head) {
-        engine::Log::Error("GameManager: the snake holder has no \"SnakeHead\"");
-        return;
-    }
-    // The head's own look, or the sprite child it is drawn with.
-    if (auto* skin = head->GetComponentInChildren<ReSkinAnimation>(true))
-        skin->spriteSheetName =
-            ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex());
-    if (auto* snake = head->GetComponent<MySnake>()) snake->InitSprintEffect();
-}
-
-void GameManager::PlayOpeningTransition() {
-    const engine::Camera* camera = engine().mainCamera();
-    if (!camera || !startTransitionPref.valid()) return;
-    const engine::Vec3 center = camera->transform().position();
-    engine::GameObject& cover = scene().Instantiate(startTransitionPref, center, 0);
-    InOutSprite* hole = cover.GetComponentInChildren<InOutSprite>(true);
-    if (!hole) {
-        engine::Log::Error("GameManager: the opening transition has no InOutSprite");
-        scene().Destroy(cover);
-        return;
-    }
-    const float h = camera->orthographicSize();
-    hole->outerSize = {4 * h * camera->aspect(), 4 * h};
-    if (snakeHead) hole->innerPosition = (snakeHead->transform().position() - center).xy();
-    hole->SetInnerSize(0);
-
-    engine::TweenManager& tweens = engine().tweens();
-    engine::Ref<engine::GameObject> coverRef(cover);
-    tweens.CreateSequence()
-        .Append(tweens.Value(
-            0, kCrackSize, kCrackSeconds,
-            [hole](float size) {
-                hole->SetInnerSize(static_cast<float>(engine::RoundHalfToEven(size)));
-            },
-            hole))
-        .Append(tweens.Value(
-            kCrackSize, 8 * h, kOpenSeconds, [hole](float size) { hole->SetInnerSize(size); },
-            hole))
-        .OnComplete([coverRef] {
-            if (coverRef) coverRef->scene().Destroy(*coverRef);
-        });
 }
 
 void GameManager::GatherBoard() {
@@ -244,10 +177,6 @@ void GameManager::OpenEndPoint() {
 void GameManager::ReduceLife() {
     Common* common = Common::ShareInstance();
     if (!common || common->isCantMove) return;
-    if (engine::Camera* camera = engine().mainCamera())
-        engine().tweens().ShakePosition(camera->gameObject(), kShakeSeconds,
-                                        {kShakeStrength, kShakeStrength, kShakeStrength},
-                                        kShakeVibrato, kShakeRandomness);
     common->isCantMove = true;
     common->teleportCount = 0;
     UserData& record = UserData::Instance();
@@ -258,12 +187,7 @@ void GameManager::ReduceLife() {
     if (CurrentLevel() > kLastLevelWithoutLifeAds && common->life % kLivesPerInterstitial == 0)
         if (auto* ads = FaceBookAds::Instance()) ads->ShowInterstitial();
 
-    if (ObjectPool* pool = ObjectPool::instance())
-        snakeGhost = pool->GetObjectForType(DiedSnakePool, false, ObjectPool::NoReturn);
-    if (snakeHead) {
-        if (snakeGhost) snakeGhost->transform().SetPosition(snakeHead->transform().position());
-        SetTrigger(snakeHead.Get(), Settings::SnakeDeadTrigger);
-    }
+    snakeGhost = LevelOpening::Crash(engine(), snakeHead.Get());
     lastTimeDie = Now();
     BoardElement::PlaySound(SoundID::SnakeDamage);
     BoardElement::PlaySound(SoundID::Punch);
@@ -272,6 +196,13 @@ void GameManager::ReduceLife() {
         OnGameOver();
         BoardElement::PlaySound(SoundID::LoseGame);
     }
+    ShowDeathHint(record);
+}
+
+void GameManager::ShowDeathHint(const UserData& record) {
+    if (record.CompleteTutorialPhase1_2() || record.WasShowDied()) return;
+    if (engine::GameObject* trigger = scene().Find(Level3TutorialDied::kObjectName))
+        if (auto* hint = trigger->GetComponent<Level3TutorialDied>()) hint->Show();
 }
 
 void GameManager::OnGameOver() {
@@ -360,11 +291,10 @@ void GameManager::ResetGame() {
 
 void GameManager::ResetStartAndEndPoints(const Common& common) {
     if (startPoint) {
-        if (auto* cover = SceneObjectHelper::FindInChildren(startPoint->gameObject(),
-                                                            Settings::StartPointCover))
-            cover->SetActive(false);
+        startPoint->Reopen();
         startPoint->ReturnPosition();
     }
+    if (femaleStartPoint) femaleStartPoint->ResetFemaleSnake();
     if (common.isFreeStyleTutorial || !endPoint) return;
     SetTrigger(SceneObjectHelper::FindInChildren(endPoint->gameObject(), Settings::EndPointCover),
                Settings::ResetEndPointCoverTrigger);

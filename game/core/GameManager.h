@@ -12,7 +12,9 @@ namespace taptail {
 
 class Common;
 class EndPointController;
+class FemaleStartPointController;
 class StartPointController;
+class UserData;
 
 // Runs one normal level from its scene load until it is won or lost: builds
 // the snake at the start point, plays the opening transition, opens the end
@@ -32,6 +34,8 @@ class GameManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> snakeGhost;
     engine::Ref<StartPointController> startPoint;
     engine::Ref<EndPointController> endPoint;
+    // The second snake's start point, on two-snake boards.
+    engine::Ref<FemaleStartPointController> femaleStartPoint;
     engine::Ref<engine::GameObject> snakeHead;
 
     // Templates; the defaults serve boards that do not author their own.
@@ -73,11 +77,10 @@ class GameManager : public engine::Behaviour {
     void Update() override;
 
   private:
-    void FindStartAndEndPoints();
-    void CreateSnake();
-    void PlayOpeningTransition();
     void GatherBoard();
     void OpenEndPoint();
+    // The one-time hint after a first crash, on the board that carries it.
+    void ShowDeathHint(const UserData& record);
     void StopCornerAnim();
     void CountLevelEndForAds();
     void ResetStartAndEndPoints(const Common& common);

@@ -4,20 +4,20 @@
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
-class Scene;
+class GameObject;
 class Text;
 }  // namespace engine
 
 namespace taptail {
 
-// The level HUD's score: a label "ScoreValue" in the top-left corner of
-// its own canvas that shows Common.score as it changes.
+// The level HUD's score: a label "ScoreValue" that shows Common.score as
+// it changes.
 class HudScore : public engine::Behaviour {
   public:
     static constexpr const char* kLabelName = "ScoreValue";
 
-    // Builds the canvas and the label with this behaviour on it.
-    static HudScore& AddTo(engine::Scene& scene);
+    // Makes the placed element the score's label; returns its text.
+    static engine::Text& AddTo(engine::GameObject& label);
 
   protected:
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "game/core/Settings.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundID.h"
+#include "game/tutorials/GameManagerTutorial.h"
 #include "game/util/ObjectPool.h"
 
 namespace taptail {
@@ -57,14 +58,19 @@ bool InputController::IsPlaying() {
         return false;
     }
     if (common->isCantMove) {
-        // The tutorial scenes bring their own manager with the tutorial issue.
-        if (GameManager* manager = GameManager::Instance()) manager->ResetGame();
+        if (!common->isFreeStyleTutorial) {
+            if (GameManager* manager = GameManager::Instance()) manager->ResetGame();
+        } else if (GameManagerTutorial* tutorial = GameManagerTutorial::Instance()) {
+            tutorial->ResetGame();
+        }
         BoardElement::PlaySound(SoundID::ButtonChangeScene);
+        common->SwallowTap();
         return false;
     }
-    if (common->isGateTurning) return false;
+    if (common->isGateTurning || common->IsTapSwallowed()) return false;
     if (common->isInTussock) {
         common->isInTussock = false;
+        common->SwallowTap();
         return false;
     }
     return true;

@@ -11,7 +11,7 @@
 namespace taptail {
 
 engine::Prefab LevelFlowTemplates::StartTransition() {
-    return {"StartTransition", [](engine::GameObject& root) {
+    return {kStartTransitionName, [](engine::GameObject& root) {
                 root.AddComponent<engine::MeshFilter>();
                 root.AddComponent<engine::MeshRenderer>();
                 auto& cover = root.AddComponent<InOutSprite>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Prefab.h"
 
 namespace taptail {
@@ -8,6 +10,8 @@ namespace taptail {
 // the opening cover and a star fragment flying into a HUD star slot.
 struct LevelFlowTemplates {
     LevelFlowTemplates() = delete;
+
+    static inline const std::string kStartTransitionName = "StartTransition";
 
     static engine::Prefab StartTransition();
     static engine::Prefab StarFragment();

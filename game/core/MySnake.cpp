@@ -9,12 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "game/board/BoardElement.h"
-#include "game/board/FoodController.h"
-#include "game/board/ReverseFoodController.h"
 #include "game/core/Common.h"
-#include "game/core/GameManager.h"
 #include "game/core/InputController.h"
 #include "game/core/Settings.h"
+#include "game/core/SnakeChain.h"
+#include "game/core/SnakeHeadEffects.h"
 #include "game/core/SnakeSegment.h"
 #include "game/progress/ReSkinAnimation.h"
 #include "game/progress/UserData.h"
@@ -27,10 +26,6 @@ namespace {
 
 const std::string kDelayDirectionId = "DelayDirection";
 
-SnakeSegment* SegmentOf(const engine::Ref<engine::GameObject>& object) {
-    return object ? object->GetComponent<SnakeSegment>() : nullptr;
-}
-
 void SetSkin(engine::GameObject* piece, const std::string& sheet) {
     if (!piece || piece->children().empty()) return;
     if (auto* skin = piece->children().front()->GetComponent<ReSkinAnimation>())
@@ -41,22 +36,9 @@ void SetSkin(engine::GameObject* piece, const std::string& sheet) {
 
 void MySnake::Awake() {
     segment = gameObject().GetComponent<SnakeSegment>();
-    engine::GameObject* holder = gameObject().parent();
-    if (holder) {
-        snakeHolder = holder;
-        midSegment = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeMidSegment);
-        lastSegment = SceneObjectHelper::FindInChildren(*holder, Settings::SnakeLastSegment);
-    }
-    childList.clear();
-    if (midSegment) childList.push_back(midSegment);
-    if (lastSegment) childList.push_back(lastSegment);
-    lastChild = lastSegment;
+    SnakeChain::FindStart(gameObject(), snakeHolder, midSegment, lastSegment, childList, lastChild);
 
-    if (snakeHelmet) {
-        helmetStarPS = snakeHelmet->GetComponent<engine::ParticleSystem>();
-        if (!snakeHelmet->children().empty())
-            helmetRingPS = snakeHelmet->children().front()->GetComponent<engine::ParticleSystem>();
-    }
+    SnakeHeadEffects::FindHelmetEffects(snakeHelmet.Get(), helmetStarPS, helmetRingPS);
 
     const std::string sheet =
         ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex());
@@ -101,11 +83,8 @@ void MySnake::AddChild() {
     piece->transform().SetPosition(last->transform().position() +
                                    SnakeSegment::GetParentDirection(rotation));
 
-    newPiece->isTail = true;
     newPiece->isCanTeleport = true;
-    lastPiece->prevSegment = newPiece;
-    newPiece->nextSegment = lastPiece;
-    lastPiece->isTail = false;
+    lastPiece->LinkBehind(*newPiece);
 
     childList.emplace_back(piece);
     lastChild = piece;
@@ -126,22 +105,10 @@ void MySnake::RecalculateSegment() {
 
 void MySnake::ResetSnake() {
     ObjectPool* pool = ObjectPool::instance();
-    for (const auto& child : childList) {
-        if (!child || child == midSegment || child == lastSegment) continue;
-        if (SnakeSegment* piece = SegmentOf(child)) piece->ResetSegment();
-        if (pool) pool->PoolObject(*child);
-    }
-    // Turns still travelling down the three starting pieces belong to the
-    // run that ended; left running they would bend the snake put back at
-    // the start.
-    for (SnakeSegment* piece : {segment.Get(), SegmentOf(midSegment), SegmentOf(lastSegment)})
-        if (piece) piece->StopAllRoutines();
-    if (SnakeSegment* last = SegmentOf(lastSegment)) {
-        last->prevSegment.Reset();
-        last->isTail = true;
-    }
-    childList = {midSegment, lastSegment};
-    lastChild = lastSegment;
+    SnakeChain::Shrink(segment.Get(), midSegment, lastSegment, childList, lastChild,
+                       [pool](engine::GameObject& piece) {
+                           if (pool) pool->PoolObject(piece);
+                       });
     HideDirection();
     if (auto* input = gameObject().GetComponent<InputController>()) input->isWaitToTurn = false;
     RecalculateSegment();
@@ -213,48 +180,38 @@ void MySnake::AddHit() {
     BoardElement::TakeEffect(Settings::SnakeHitMonsterPool, transform().position());
 }
 
+void MySnake::PunchBody() {
+    if (segment) segment->PunchSegment();
+}
+
+bool MySnake::HasHelmet() const {
+    const Common* common = Common::ShareInstance();
+    return common && common->isHaveHelmet;
+}
+
+void MySnake::WearHelmet() {
+    if (Common* common = Common::ShareInstance()) common->isHaveHelmet = true;
+}
+
 void MySnake::DestroyHelmet() {
     if (Common* common = Common::ShareInstance()) common->isHaveHelmet = false;
 }
 
+MySnake* MySnake::InScene(const engine::Scene& scene) {
+    engine::GameObject* holder = scene.FindWithTag(Settings::SnakeHolderTag);
+    engine::GameObject* head =
+        holder ? SceneObjectHelper::FindInChildren(*holder, Settings::SnakeHead) : nullptr;
+    return head ? head->GetComponent<MySnake>() : nullptr;
+}
+
 void MySnake::Update() {
-    UpdateHelmet();
-    SenseFood();
-}
-
-void MySnake::UpdateHelmet() {
-    const Common* common = Common::ShareInstance();
-    if (!common || !helmetStarPS) return;
-    const bool emitting = helmetStarPS->emissionEnabled();
-    if (common->isHaveHelmet == emitting) return;
-    helmetStarPS->SetEmissionEnabled(common->isHaveHelmet);
-    if (helmetRingPS) helmetRingPS->SetEmissionEnabled(common->isHaveHelmet);
-}
-
-void MySnake::SenseFood() {
-    const Common* common = Common::ShareInstance();
-    bool sensed = false;
-    for (engine::Collider2D* collider :
-         engine().physics().OverlapCircleAll(transform().position().xy(), kFoodSenseRadius)) {
-        engine::GameObject& item = collider->gameObject();
-        if (item.CompareTag(Settings::FoodTag)) {
-            auto* food = item.GetComponent<FoodController>();
-            if (food && !food->isEaten) sensed = true;
-        } else if (item.CompareTag(Settings::ReverseFoodTag)) {
-            auto* food = item.GetComponent<ReverseFoodController>();
-            if (food && !food->isEaten && common && !common->isCantMove) sensed = true;
-        }
-        if (sensed) break;
-    }
-    if (sensed == isNearFood) return;
-    isNearFood = sensed;
-    if (auto* animator = gameObject().GetComponent<engine::Animator>())
-        animator->SetBool("SnakeSeeFood", sensed);
+    if (Common::ShareInstance())
+        SnakeHeadEffects::ShowHelmet(HasHelmet(), helmetStarPS.Get(), helmetRingPS.Get());
+    SnakeHeadEffects::SenseFood(gameObject(), isNearFood);
 }
 
 void MySnake::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.gameObject().CompareTag(Settings::SnakeTail)) return;
-    if (GameManager* manager = GameManager::Instance()) manager->ReduceLife();
+    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife();
 }
 
 }  // namespace taptail

@@ -5,11 +5,13 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Prefab.h"
+#include "game/core/ISnakeHead.h"
 #include "game/progress/SkinEffect.h"
 
 namespace engine {
 class ParticleSystem;
 class GameObject;
+class Scene;
 }  // namespace engine
 
 namespace taptail {
@@ -23,7 +25,7 @@ class SnakeSegment;
 // Invariants: childList holds at least "MidSegment" and "LastSegment"; only
 // its last entry is the tail; consecutive pieces link both ways, the head
 // being ahead of childList[0].
-class MySnake : public engine::Behaviour {
+class MySnake : public engine::Behaviour, public ISnakeHead {
   public:
     engine::Ref<SnakeSegment> segment;
     engine::Ref<engine::GameObject> snakeHelmet;
@@ -42,23 +44,29 @@ class MySnake : public engine::Behaviour {
 
     void TurnRight();
     void TurnLeft();
-    void AddChild();
+    void AddChild() override;
     void ResetSnake();
     void ShowDirection();
     void HideDirection();
     void InitSprintEffect();
     void ShowSprintEffect();
     void HideSprintEffect();
-    void PlaySnakeEffect();
-    void AddSmoke();
-    void AddWater();
-    void AddHit();
-    void DestroyHelmet();
+    void PlaySnakeEffect() override;
+    void PunchBody() override;
+    void AddSmoke() override;
+    void AddWater() override;
+    void AddHit() override;
+    // The player's helmet is the level's (Common.isHaveHelmet).
+    bool HasHelmet() const override;
+    void WearHelmet() override;
+    void DestroyHelmet() override;
+
+    // The player's snake: the head under the holder tagged "SnakeHolder"
+    // (a two-snake board has a second head of the same name).
+    static MySnake* InScene(const engine::Scene& scene);
 
     // Sizes the body segments from 1 down to 0.7 toward the tail.
     void RecalculateSegment();
-
-    static constexpr float kFoodSenseRadius = 0.35f;
 
   protected:
     void Awake() override;
@@ -66,8 +74,6 @@ class MySnake : public engine::Behaviour {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   private:
-    void UpdateHelmet();
-    void SenseFood();
     void SetSprintEmission(bool on);
 };
 

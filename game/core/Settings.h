@@ -133,6 +133,8 @@ struct Settings {
     static inline const std::string MapSelectScene = "MapSelect";
     static inline const std::string PlayScene = "Play";
     static inline const std::string BeginTutorialScene = "Tutorial1";
+    static inline const std::string TutorialScene2 = "Tutorial2";
+    static inline const std::string TutorialScene3 = "Tutorial3";
     static inline const std::string LevelScene = "Level";
 
     // Object-pool kinds.

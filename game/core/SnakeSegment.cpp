@@ -121,14 +121,25 @@ void SnakeSegment::ResetSegment() {
     nextSegment.Reset();
 }
 
+void SnakeSegment::LinkBehind(SnakeSegment& piece) {
+    prevSegment = &piece;
+    piece.nextSegment = this;
+    piece.isTail = true;
+    isTail = false;
+}
+
 void SnakeSegment::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!isTail) return;
     engine::GameObject& corner = other.gameObject();
     Common* common = Common::ShareInstance();
     if (!common) return;
+    // The second snake's markers hold back its own growth only: the
+    // player's tail crossing one leaves it for the tail it was laid for.
+    const engine::GameObject* holder = gameObject().parent();
+    const bool female = holder && holder->CompareTag(Settings::FemaleSnakeHolderTag);
     if (corner.CompareTag(Settings::SnakeCorner))
         common->isTailReachedCorner = true;
-    else if (corner.CompareTag(Settings::FemaleSnakeCorner))
+    else if (female && corner.CompareTag(Settings::FemaleSnakeCorner))
         common->isFemaleTailReachedCorner = true;
     else
         return;

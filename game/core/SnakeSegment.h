@@ -34,6 +34,9 @@ class SnakeSegment : public TimeControlBehavior {
     void PunchSegment();
     // Stops pending turns and unlinks the piece.
     void ResetSegment();
+    // Hangs the piece behind this one, this being the tail: the piece
+    // becomes the tail.
+    void LinkBehind(SnakeSegment& piece);
 
     // Offset from a piece with this world rotation to the spot directly
     // behind it: one spacing against its facing, zero for other angles.

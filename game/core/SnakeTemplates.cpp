@@ -12,14 +12,22 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/boosters/GameClocks.h"
+#include "game/core/FemaleInputController.h"
+#include "game/core/FemaleSnake.h"
 #include "game/core/InputController.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
 #include "game/progress/ReSkinAnimation.h"
+#include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
 namespace {
+
+// The second snake is drawn in its own colour.
+constexpr engine::Color kFemaleTint{1, 0.62f, 0.8f, 1};
+constexpr engine::Color kPlayerTint{1, 1, 1, 1};
+const std::string kBodySprite = "than";
 
 // Drawn sizes, a little over one spacing so the pieces read as one body.
 constexpr engine::Vec2 kBodyLook{0.34f, 0.34f};
@@ -92,54 +100,92 @@ engine::Prefab SprintTrail(const std::string& name, engine::Color color) {
 // A moving piece: clock, body, trigger and segment behaviour, with its
 // sprite on the first child as the re-skinning expects.
 void BuildPiece(engine::GameObject& piece, const std::string& sprite, engine::Vec2 trigger,
-                engine::Vec2 look, int order) {
+                engine::Vec2 look, int order, engine::Color tint = kPlayerTint) {
     piece.AddComponent<engine::LocalClock>(GameClocks::Snake);
     piece.AddComponent<engine::Rigidbody2D>();
     piece.AddComponent<engine::BoxCollider2D>(trigger);
     piece.AddComponent<taptail::SnakeSegment>();
 
     engine::GameObject& drawing = piece.scene().CreateObject("Sprite", &piece);
-    AddLook(drawing, sprite, look, order);
+    AddLook(drawing, sprite, look, order).color = tint;
     drawing.AddComponent<ReSkinAnimation>();
 }
 
-void BuildBodySegment(engine::GameObject& segment) {
+void BuildBodySegment(engine::GameObject& segment, engine::Color tint = kPlayerTint) {
     segment.SetTag(Settings::SnakeTail);
-    BuildPiece(segment, "than",
+    BuildPiece(segment, kBodySprite,
                {SnakeTemplates::kSegmentTriggerWidth, Settings::SnakeComponentSpace}, kBodyLook,
-               kBodyOrder);
+               kBodyOrder, tint);
+}
+
+// The pieces both holders share: the head (its behaviours added by the
+// caller), its tongue and helmet, and the two starting segments linked
+// behind it. Returns the head.
+engine::GameObject& BuildChain(engine::GameObject& holder, engine::Color tint) {
+    engine::Scene& scene = holder.scene();
+    engine::GameObject& head = scene.CreateObject(Settings::SnakeHead, &holder);
+    head.SetTag(Settings::SnakeHead);
+    BuildPiece(head, "dau", {SnakeTemplates::kHeadTriggerSize, SnakeTemplates::kHeadTriggerSize},
+               kHeadLook, kHeadOrder, tint);
+    head.AddComponent<engine::Animator>().SetController(HeadController());
+
+    engine::GameObject& tongue = scene.CreateObject("Toungle", &head);
+    tongue.transform().SetLocalPosition({0, 0.2f, 0});
+    AddLook(tongue, "luoi", {0.12f, 0.16f}, kTongueOrder);
+    tongue.AddComponent<ReSkinAnimation>();
+
+    engine::GameObject& helmet = scene.CreateObject("Helmet", &head);
+    helmet.AddComponent<engine::ParticleSystem>().SetEmissionEnabled(false);
+    engine::GameObject& ring = scene.CreateObject("HelmetRing", &helmet);
+    ring.AddComponent<engine::ParticleSystem>().SetEmissionEnabled(false);
+
+    const float space = Settings::SnakeComponentSpace;
+    engine::GameObject& mid = scene.CreateObject(Settings::SnakeMidSegment, &holder);
+    BuildBodySegment(mid, tint);
+    mid.transform().SetLocalPosition({0, -space, 0});
+    engine::GameObject& last = scene.CreateObject(Settings::SnakeLastSegment, &holder);
+    BuildBodySegment(last, tint);
+    last.transform().SetLocalPosition({0, -2 * space, 0});
+
+    // Link the starting chain: head -> MidSegment -> LastSegment.
+    auto* headPiece = head.GetComponent<taptail::SnakeSegment>();
+    auto* midPiece = mid.GetComponent<taptail::SnakeSegment>();
+    headPiece->LinkBehind(*midPiece);
+    midPiece->LinkBehind(*last.GetComponent<taptail::SnakeSegment>());
+    return head;
+}
+
+// A corner marker goes in kCornerFadeSeconds once the tail reaches it.
+std::shared_ptr<const engine::AnimatorController> CornerController() {
+    static const auto controller = [] {
+        using engine::AnimatorState;
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->states = {AnimatorState::Looping("Laid", SnakeTemplates::kCornerFadeSeconds),
+                     AnimatorState::Looping(Settings::BeingDestroyTrigger,
+                                            SnakeTemplates::kCornerFadeSeconds)};
+        c->transitions = {engine::AnimatorTransition::OnTrigger(
+            engine::kAnyState, Settings::BeingDestroyTrigger, Settings::BeingDestroyTrigger)};
+        c->defaultState = "Laid";
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
 }
 
 }  // namespace
 
 engine::Prefab SnakeTemplates::SnakeSegment() {
-    return {Settings::SnakeSegmentPrefPool, BuildBodySegment};
+    return {Settings::SnakeSegmentPrefPool,
+            [](engine::GameObject& segment) { BuildBodySegment(segment); }};
 }
 
 engine::Prefab SnakeTemplates::SnakeHolder() {
     return {"SnakeHolder", [](engine::GameObject& holder) {
                 holder.SetTag(Settings::SnakeHolderTag);
                 engine::Scene& scene = holder.scene();
-
-                engine::GameObject& head = scene.CreateObject(Settings::SnakeHead, &holder);
-                head.SetTag(Settings::SnakeHead);
-                BuildPiece(head, "dau",
-                           {SnakeTemplates::kHeadTriggerSize, SnakeTemplates::kHeadTriggerSize},
-                           kHeadLook, kHeadOrder);
-                head.AddComponent<engine::Animator>().SetController(HeadController());
+                engine::GameObject& head = BuildChain(holder, kPlayerTint);
                 auto& snake = head.AddComponent<MySnake>();
                 head.AddComponent<InputController>();
-
-                engine::GameObject& tongue = scene.CreateObject("Toungle", &head);
-                tongue.transform().SetLocalPosition({0, 0.2f, 0});
-                AddLook(tongue, "luoi", {0.12f, 0.16f}, kTongueOrder);
-                tongue.AddComponent<ReSkinAnimation>();
-
-                engine::GameObject& helmet = scene.CreateObject("Helmet", &head);
-                helmet.AddComponent<engine::ParticleSystem>().SetEmissionEnabled(false);
-                engine::GameObject& ring = scene.CreateObject("HelmetRing", &helmet);
-                ring.AddComponent<engine::ParticleSystem>().SetEmissionEnabled(false);
-                snake.snakeHelmet = &helmet;
+                snake.snakeHelmet = SceneObjectHelper::FindInChildren(head, "Helmet");
 
                 engine::GameObject& direction = scene.CreateObject("Direction", &head);
                 direction.AddComponent<engine::Animator>().SetController(IndicatorController());
@@ -153,24 +199,38 @@ engine::Prefab SnakeTemplates::SnakeHolder() {
                     SprintTrail("SprintTrail", {0.6f, 1, 0.6f, 1}),
                     SprintTrail("SprintTrailGold", {1, 0.85f, 0.3f, 1}),
                     SprintTrail("SprintTrailViolet", {0.8f, 0.6f, 1, 1})};
+            }};
+}
 
-                const float space = Settings::SnakeComponentSpace;
-                engine::GameObject& mid = scene.CreateObject(Settings::SnakeMidSegment, &holder);
-                BuildBodySegment(mid);
-                mid.transform().SetLocalPosition({0, -space, 0});
-                engine::GameObject& last = scene.CreateObject(Settings::SnakeLastSegment, &holder);
-                BuildBodySegment(last);
-                last.transform().SetLocalPosition({0, -2 * space, 0});
+engine::Prefab SnakeTemplates::FemaleSnakeSegment() {
+    return {"FemaleSnakeSegment",
+            [](engine::GameObject& segment) { BuildBodySegment(segment, kFemaleTint); }};
+}
 
-                // Link the starting chain: head -> MidSegment -> LastSegment.
-                auto* headPiece = head.GetComponent<taptail::SnakeSegment>();
-                auto* midPiece = mid.GetComponent<taptail::SnakeSegment>();
-                auto* lastPiece = last.GetComponent<taptail::SnakeSegment>();
-                headPiece->prevSegment = midPiece;
-                midPiece->nextSegment = headPiece;
-                midPiece->prevSegment = lastPiece;
-                lastPiece->nextSegment = midPiece;
-                lastPiece->isTail = true;
+engine::Prefab SnakeTemplates::FemaleSnakeCorner(bool flip) {
+    return {flip ? "FemaleSnakeCornerFlip" : "FemaleSnakeCorner", [](engine::GameObject& corner) {
+                corner.SetTag(Settings::FemaleSnakeCorner);
+                corner.AddComponent<engine::BoxCollider2D>(
+                    engine::Vec2{kHeadTriggerSize, kHeadTriggerSize});
+                corner.AddComponent<engine::Animator>().SetController(CornerController());
+                // Under the body: it shows only in the gap of the bend.
+                AddLook(corner, kBodySprite, kBodyLook, kBodyOrder - 1).color = kFemaleTint;
+                corner.AddComponent<ReSkinAnimation>();
+            }};
+}
+
+engine::Prefab SnakeTemplates::FemaleSnakeHolder() {
+    return {"FemaleSnakeHolder", [](engine::GameObject& holder) {
+                holder.SetTag(Settings::FemaleSnakeHolderTag);
+                engine::GameObject& head = BuildChain(holder, kFemaleTint);
+                auto& snake = head.AddComponent<FemaleSnake>();
+                head.AddComponent<FemaleInputController>();
+                snake.snakeHelmet = SceneObjectHelper::FindInChildren(head, "Helmet");
+                snake.snakeSegmentPref = FemaleSnakeSegment();
+                snake.snakeCornerPref = FemaleSnakeCorner(false);
+                snake.snakeCornerFlipPref = FemaleSnakeCorner(true);
+                snake.tailSprite = kBodySprite;
+                snake.segmentSprite = kBodySprite;
             }};
 }
 

@@ -20,6 +20,19 @@ struct SnakeTemplates {
 
     static engine::Prefab SnakeHolder();
     static engine::Prefab SnakeSegment();
+
+    // The second snake of a two-snake board: the same pieces in its own
+    // colour, its head carrying FemaleSnake and FemaleInputController, the
+    // holder tagged "FemaleSnakeHolder".
+    static engine::Prefab FemaleSnakeHolder();
+    static engine::Prefab FemaleSnakeSegment();
+    // The marker the second snake lays where it turns (right or left):
+    // tagged "FemaleSnakeCorner", it fills the bend until the tail is round.
+    static engine::Prefab FemaleSnakeCorner(bool flip);
+
+    // How long a corner marker takes to go once the tail has reached it;
+    // the tail waits twice this before the marker goes.
+    static constexpr float kCornerFadeSeconds = 0.75f;
 };
 
 }  // namespace taptail

@@ -1,12 +1,17 @@
 #include "game/screens/MapArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
+#include "game/progress/UserData.h"
 #include "game/screens/MapLayout.h"
 #include "game/screens/MapSelectionController.h"
 #include "game/util/AtlasNumber.h"
@@ -17,24 +22,41 @@ namespace {
 
 enum Order {
     kGround = 0,
-    kScenery = 1,
-    kPath = 2,
-    kStop = 3,
+    kProp = 1,
+    kScenery = 2,
+    kPath = 3,
+    kStop = 4,
     kButton = 5,
     kOnButton = 6,
     kOverlay = 8
 };
 
+// Each chapter's flat ground, its tall scenery and its small props.
 struct ChapterLook {
     std::string ground;
     std::string scenery;
+    std::string props[3];
 };
 
 const ChapterLook kLooks[MapLayout::kChapters] = {
-    {"Map/MeadowGround", "Map/Tree"},
-    {"Map/DesertGround", "Map/Cactus"},
-    {"Map/LavaGround", "Map/Crystal"},
+    {"Map/Chapter1Base",
+     "Map/Tree",
+     {"Map/Chapter1Prop1", "Map/Chapter1Prop2", "Map/Chapter1Prop3"}},
+    {"Map/Chapter2Base",
+     "Map/Cactus",
+     {"Map/Chapter2Prop1", "Map/Chapter2Prop2", "Map/Chapter2Prop3"}},
+    {"Map/Chapter3Base",
+     "Map/Crystal",
+     {"Map/Chapter3Prop1", "Map/Chapter3Prop2", "Map/Chapter3Prop3"}},
 };
+
+// The map's look is the same on every showing: its own generator, apart
+// from the game's seeded one.
+constexpr unsigned kScatterSeed = 20241;
+constexpr int kPropsPerChapter = 120;
+constexpr float kClearOfStops = 0.85f;
+constexpr float kClearOfPath = 0.4f;
+constexpr float kTreeSpacing = 1.1f;
 
 constexpr engine::Vec2 kButtonSize{0.9f, 0.9f};
 constexpr engine::Vec2 kStarSize{0.32f, 0.32f};
@@ -72,42 +94,106 @@ AtlasNumber& AddNumber(engine::Scene& scene, engine::GameObject& parent, engine:
     return digits;
 }
 
-// Each chapter's ground, cut into screen-sized pieces stretched to fit it.
+// Each chapter's ground in one piece: a flat colour, so no seam or
+// repeat shows however far it stretches.
 void AddGrounds(engine::Scene& scene, engine::GameObject& root) {
-    const float viewHeight = 2 * MapLayout::kViewHalfHeight;
     for (int chapter = 1; chapter <= MapLayout::kChapters; ++chapter) {
-        const float bottom = MapLayout::ChapterBottom(chapter);
+        const float bottom = chapter == 1 ? MapLayout::kMapBottom - MapLayout::kViewHalfHeight
+                                          : MapLayout::ChapterBottom(chapter);
+        const float top = chapter < MapLayout::kChapters
+                              ? MapLayout::ChapterBottom(chapter + 1)
+                              : MapLayout::MapTop() + MapLayout::kViewHalfHeight;
+        engine::GameObject& piece = Piece(scene, root, "Ground", {0, (bottom + top) / 2});
+        AddSprite(piece, kLooks[chapter - 1].ground,
+                  {2 * MapLayout::kViewHalfWidth + 1, top - bottom}, kGround);
+    }
+}
+
+// Whether a point of the map is clear of the path and of every stop.
+bool ClearOfPath(engine::Vec2 at, float margin) {
+    for (float level = 1; level <= MapLayout::kLevelsOnMap; level += 0.1f) {
+        const engine::Vec2 on = MapLayout::LevelPosition(level);
+        const bool stop = std::fabs(level - std::round(level)) < 0.05f;
+        if ((at - on).Length() < (stop ? kClearOfStops : kClearOfPath) + margin) return false;
+    }
+    return true;
+}
+
+// Trees, cacti or crystals and the small props of each chapter, scattered
+// at random places off the path, so no pattern repeats.
+void AddScenery(engine::Scene& scene, engine::GameObject& root) {
+    std::minstd_rand random(kScatterSeed);
+    std::uniform_real_distribution<float> across(-MapLayout::kViewHalfWidth + 0.2f,
+                                                 MapLayout::kViewHalfWidth - 0.2f);
+    std::uniform_real_distribution<float> unit(0, 1);
+    std::vector<engine::Vec2> trees;
+    for (int chapter = 1; chapter <= MapLayout::kChapters; ++chapter) {
+        const ChapterLook& look = kLooks[chapter - 1];
+        const float bottom =
+            chapter == 1 ? MapLayout::kMapBottom : MapLayout::ChapterBottom(chapter);
         const float top = chapter < MapLayout::kChapters ? MapLayout::ChapterBottom(chapter + 1)
                                                          : MapLayout::MapTop();
-        const int pieces = std::max(1, static_cast<int>(std::ceil((top - bottom) / viewHeight)));
-        const float height = (top - bottom) / static_cast<float>(pieces);
-        for (int i = 0; i < pieces; ++i) {
-            engine::GameObject& piece =
-                Piece(scene, root, "Ground", {0, bottom + height * (static_cast<float>(i) + 0.5f)});
-            AddSprite(piece, kLooks[chapter - 1].ground, {2 * MapLayout::kViewHalfWidth, height},
-                      kGround);
+        std::uniform_real_distribution<float> along(bottom + 0.3f, top - 0.3f);
+        for (int i = 0; i < kPropsPerChapter; ++i) {
+            const engine::Vec2 at{across(random), along(random)};
+            const bool tall = i % 3 == 0;
+            if (!ClearOfPath(at, tall ? 0.45f : 0.1f)) continue;
+            if (tall && std::any_of(trees.begin(), trees.end(), [at](engine::Vec2 other) {
+                    return (other - at).Length() < kTreeSpacing;
+                }))
+                continue;
+            if (tall) trees.push_back(at);
+            engine::GameObject& item = Piece(scene, root, tall ? "Scenery" : "Prop", at);
+            const float size = 0.8f + 0.4f * unit(random);
+            if (tall) {
+                AddSprite(item, look.scenery, engine::Vec2{0.9f, 1.1f} * size, kScenery).flipX =
+                    unit(random) < 0.5f;
+            } else {
+                const std::string& prop = look.props[static_cast<int>(unit(random) * 2.999f)];
+                AddSprite(item, prop, engine::Vec2{0.3f, 0.3f} * size, kProp).flipX =
+                    unit(random) < 0.5f;
+            }
         }
     }
 }
 
-// Scenery beside every other stop, on the side the path swings away from.
-void AddScenery(engine::Scene& scene, engine::GameObject& root) {
-    for (int level = 1; level <= MapLayout::kLevelsOnMap; level += 2) {
-        const engine::Vec2 stop = MapLayout::LevelPosition(static_cast<float>(level));
-        const float side = stop.x > 0 ? -1.0f : 1.0f;
-        engine::GameObject& item =
-            Piece(scene, root, "Scenery", {side * kSceneryX, stop.y + 0.35f});
-        AddSprite(item, kLooks[MapLayout::ChapterOf(level) - 1].scenery, {0.9f, 1.1f}, kScenery);
-    }
-}
-
+// Dots between the stops, clear of the buttons and their stars.
 void AddPath(engine::Scene& scene, engine::GameObject& root) {
     for (int level = 1; level < MapLayout::kLevelsOnMap; ++level)
-        for (float t : {0.25f, 0.5f, 0.75f}) {
+        for (float t : {0.4f, 0.5f, 0.6f}) {
             engine::GameObject& dot = Piece(
                 scene, root, "PathDot", MapLayout::LevelPosition(static_cast<float>(level) + t));
-            AddSprite(dot, "Map/PathDot", {0.22f, 0.22f}, kPath);
+            AddSprite(dot, "Map/PathDot", {0.18f, 0.18f}, kPath);
         }
+}
+
+// A gate across the path where each later chapter begins.
+void AddGates(engine::Scene& scene, engine::GameObject& root) {
+    for (int chapter = 2; chapter <= MapLayout::kChapters; ++chapter) {
+        const float lastBefore = static_cast<float>((chapter - 1) * MapLayout::kLevelsPerChapter);
+        const engine::Vec2 at = MapLayout::LevelPosition(lastBefore + 0.5f);
+        AddSprite(Piece(scene, root, "ChapterGate" + std::to_string(chapter), {at.x, at.y + 0.2f}),
+                  "Map/ChapterGate", {1.6f, 0.96f}, kStop);
+    }
+}
+
+// The next level to play: a glowing ring that breathes behind its button
+// and a pin that bobs above its stars, in real time.
+void MarkCurrent(engine::Scene& scene, engine::GameObject& root, int level) {
+    const engine::Vec2 at = MapLayout::LevelPosition(static_cast<float>(level));
+    engine::TweenManager& tweens = scene.engine().tweens();
+    engine::GameObject& ring = Piece(scene, root, "CurrentLevelRing", at);
+    AddSprite(ring, "Map/CurrentRing", {1.2f, 1.2f}, kButton - 1);
+    tweens.Scale(ring, {1.12f, 1.12f, 1}, 0.9f)
+        .SetEase(engine::Ease::OutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetUpdate(true);
+    engine::GameObject& pin = Piece(scene, root, "CurrentLevelPin", {at.x, at.y + 1.0f});
+    AddSprite(pin, "Map/CurrentPin", {0.4f, 0.48f}, kOverlay - 1);
+    tweens.LocalMove(pin, {at.x, at.y + 1.15f, 0}, 0.6f)
+        .SetEase(engine::Ease::OutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetUpdate(true);
 }
 
 engine::GameObject& AddEntry(engine::Scene& scene, engine::GameObject& root, int level,
@@ -149,10 +235,19 @@ void AddComingSoon(engine::Scene& scene, engine::GameObject& root, int levels) {
         AddSprite(stop, "Map/LevelSoon", {0.7f, 0.7f}, kStop);
     }
     if (levels >= MapLayout::kLevelsOnMap) return;
+    // A sign board in the middle of the map, above the first stop to come,
+    // so the whole line shows on any screen.
     const engine::Vec2 first = MapLayout::LevelPosition(static_cast<float>(levels + 1));
-    engine::GameObject& sign = Piece(scene, root, "ComingSoonSign", {first.x, first.y + 0.6f});
-    auto& text = sign.AddComponent<engine::Text>();
-    text.SetText("More levels coming soon");
+    engine::GameObject& sign = Piece(scene, root, "ComingSoonSign", {0, first.y + 0.75f});
+    AddSprite(sign, "Map/SignBoard", {3.6f, 1.6f}, kOverlay - 1);
+    const char* lines[] = {"More levels", "coming soon"};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject& line =
+            Piece(scene, sign, "ComingSoonText", {0, 0.38f - 0.38f * static_cast<float>(i)});
+        auto& text = line.AddComponent<engine::Text>();
+        text.color = {0.17f, 0.18f, 0.26f, 1};
+        text.SetText(lines[i]);
+    }
 }
 
 engine::GameObject& AddOverlay(engine::Scene& scene, engine::GameObject& root, int chapter,
@@ -181,10 +276,13 @@ MapArt::Built MapArt::Build(engine::Scene& scene, int levels, MapSelectionContro
     AddGrounds(scene, root);
     AddScenery(scene, root);
     AddPath(scene, root);
+    AddGates(scene, root);
     AddComingSoon(scene, root, levels);
     Built built;
     for (int level = 1; level <= levels; ++level)
         built.entries.emplace_back(AddEntry(scene, root, level, controller));
+    const int current = UserData::Instance().HightestLevel() + 1;
+    if (current >= 1 && current <= levels) MarkCurrent(scene, root, current);
     built.unlockChapter2 = AddOverlay(scene, root, 2, controller);
     built.unlockChapter3 = AddOverlay(scene, root, 3, controller);
     return built;

@@ -107,17 +107,25 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
 
     PopupLayout::Picture(bar, "StarIcon", "Map/StarFilled", {350, 25}, {80, 80});
     Value(bar, Settings::AllStarValue, {455, 25});
-    Value(bar, Settings::AllScoreValue, {420, -50}, kSmallFont);
+    // The total score under the star total, named so it is not read as stars.
+    engine::Text& scoreLabel =
+        PopupLayout::Label(bar, "AllScoreLabel", {300, -50}, {130, 60}, kSmallFont, "Score");
+    scoreLabel.color = {0.78f, 0.74f, 0.95f, 1};
+    Value(bar, Settings::AllScoreValue, {452, -50}, kSmallFont);
 
-    // Screens still to come: their buttons wait hidden.
+    // Under the bar, from the left: settings and statistics, then the
+    // leaderboards, whose screens are still to come and wait hidden.
+    ControlButton(bar, "SettingButton", "Map/SettingButton", {-470, -150}, plus, controller,
+                  &MapSelectionController::OpenSetting);
+    ControlButton(bar, "StatsButton", "Map/StatsButton", {-360, -150}, plus, controller,
+                  &MapSelectionController::OpenPopupStats);
     const struct {
         const char* name;
         Control control;
         engine::Vec2 at;
     } hidden[] = {
-        {"StatsButton", &MapSelectionController::OpenPopupStats, {-440, -150}},
-        {"ScoreLeaderboardButton", &MapSelectionController::ShowScoresLeaderboard, {-330, -150}},
-        {"StarLeaderboardButton", &MapSelectionController::ShowStarsLeaderboard, {-220, -150}},
+        {"ScoreLeaderboardButton", &MapSelectionController::ShowScoresLeaderboard, {-250, -150}},
+        {"StarLeaderboardButton", &MapSelectionController::ShowStarsLeaderboard, {-140, -150}},
     };
     for (const auto& button : hidden)
         ControlButton(bar, button.name, PopupLayout::kButtonSprite, button.at, plus, controller,

@@ -10,12 +10,16 @@
 #include "engine/ui/EventSystem.h"
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
+#include "game/core/Settings.h"
 #include "game/core/CameraMovement.h"
+#include "game/screens/BackKeyPrompt.h"
+#include "game/screens/FadePanel.h"
 #include "game/screens/MapArt.h"
 #include "game/screens/MapEffects.h"
 #include "game/screens/MapHud.h"
 #include "game/screens/MapLayout.h"
 #include "game/screens/MapSelectionController.h"
+#include "game/screens/StringConstrain.h"
 #include "game/util/NonCanvasButton.h"
 
 namespace taptail {
@@ -75,6 +79,11 @@ void MapSelectScene::Build(engine::Engine& engine) {
         if (overlay)
             hud.scrollRect->mapButtons.emplace_back(overlay->GetComponent<NonCanvasButton>());
     cameraMovement.CameraPosUpdate();
+
+    auto& back = controller.gameObject().AddComponent<BackKeyPrompt>();
+    back.title = StringConstrain::BackToStartTitle;
+    back.message = StringConstrain::BackToStartMsg;
+    back.onConfirm = [] { FadePanel::LoadThroughFade(Settings::PlayScene); };
 }
 
 }  // namespace taptail

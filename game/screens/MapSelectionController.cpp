@@ -354,6 +354,10 @@ void MapSelectionController::OpenPopupStats() {
     PlayUiSound(SoundID::ButtonOpen);
 }
 
+void MapSelectionController::OpenSetting() {
+    PopupManager::Instance()->OpenPopupMapSetting();
+}
+
 void MapSelectionController::OpenPopupSuggestCoin() {
     PopupManager::Instance()->OpenPopupSuggestScoin(0, true, InsufficientType::None);
     PlayUiSound(SoundID::ButtonOpen);

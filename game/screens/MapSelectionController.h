@@ -62,6 +62,7 @@ class MapSelectionController : public engine::Behaviour {
     void ShowScoresLeaderboard();
     void ShowStarsLeaderboard();
     void OpenPopupStats();
+    void OpenSetting();
     void OpenPopupSuggestCoin();
     void OpenPopupSuggestEnergy();
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
 #include "game/screens/PopupLayout.h"
-#include "game/screens/PopupManager.h"
 #include "game/screens/PopupNotification.h"
 #include "game/screens/PopupNotificationConfirm.h"
 #include "game/screens/PopupSuggestEnergyController.h"
@@ -25,13 +24,6 @@ constexpr engine::Vec2 kNoticeMessage{640, 360};
 constexpr engine::Vec2 kWideButton{660, 140};
 constexpr engine::Vec2 kPairButton{290, 130};
 constexpr float kIconSize = 96;
-
-// The root every template shares; returns the panel.
-engine::GameObject& Frame(engine::GameObject& root, engine::Vec2 panel) {
-    engine::GameObject& contents = PopupLayout::Frame(root, panel, "");
-    root.SetTag(PopupManager::MenuPopupTag);
-    return contents;
-}
 
 engine::Text& Message(engine::GameObject& panel, engine::Vec2 position, engine::Vec2 size) {
     engine::Text& label = PopupLayout::Label(panel, OfferPopupTemplates::kMessageLabel, position,
@@ -53,7 +45,7 @@ engine::Button& IconButton(engine::GameObject& panel, const std::string& name,
 
 engine::Prefab OfferPopupTemplates::SuggestEnergy() {
     return {Settings::PopupSuggestEnergy, [](engine::GameObject& root) {
-                engine::GameObject& panel = Frame(root, kOfferPanel);
+                engine::GameObject& panel = PopupLayout::MenuFrame(root, kOfferPanel, "");
                 PopupLayout::Picture(panel, "Art", kEnergySprite, {0, 370}, kOfferArt);
                 engine::Text& message = Message(panel, {0, 140}, kOfferMessage);
                 auto& popup = root.AddComponent<PopupSuggestEnergyController>();
@@ -76,7 +68,7 @@ engine::Prefab OfferPopupTemplates::SuggestEnergy() {
 
 engine::Prefab OfferPopupTemplates::SuggestScoin() {
     return {Settings::PopupSuggestScoin, [](engine::GameObject& root) {
-                engine::GameObject& panel = Frame(root, kOfferPanel);
+                engine::GameObject& panel = PopupLayout::MenuFrame(root, kOfferPanel, "");
                 PopupLayout::Picture(panel, "Art", kCoinsSprite, {0, 340}, kOfferArt);
                 engine::Text& message = Message(panel, {0, 90}, kOfferMessage);
                 auto& popup = root.AddComponent<PopupSuggestScoin>();
@@ -84,10 +76,14 @@ engine::Prefab OfferPopupTemplates::SuggestScoin() {
                 popup.messageText = &message;
                 using C = PopupSuggestScoin;
                 PopupLayout::Wire(
-                    IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -170), popup,
+                    IconButton(panel, "FreeScoinButton", "Free Scoin", kVideoSprite, -115), popup,
                     &C::FreeScoin);
                 PopupLayout::Wire(
-                    IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -350),
+                    IconButton(panel, "FullVideoButton",
+                               std::to_string(C::kFullVideoScoin) + " Scoin", kVideoSprite, -275),
+                    popup, &C::WatchFullVideo);
+                PopupLayout::Wire(
+                    IconButton(panel, "AskFriendButton", "Ask Friends", kFriendsSprite, -435),
                     popup, &C::AskFriendBtn);
                 PopupLayout::Wire(PopupLayout::CloseButton(panel, kOfferPanel), popup,
                                   &C::ClosePopup);
@@ -96,7 +92,7 @@ engine::Prefab OfferPopupTemplates::SuggestScoin() {
 
 engine::Prefab OfferPopupTemplates::Notification() {
     return {Settings::PopupNotification, [](engine::GameObject& root) {
-                engine::GameObject& panel = Frame(root, kNoticePanel);
+                engine::GameObject& panel = PopupLayout::MenuFrame(root, kNoticePanel, "");
                 engine::Text& message = Message(panel, {0, 100}, kNoticeMessage);
                 auto& popup = root.AddComponent<PopupNotification>();
                 popup.title = PopupLayout::TitleLabel(root);
@@ -109,7 +105,7 @@ engine::Prefab OfferPopupTemplates::Notification() {
 
 engine::Prefab OfferPopupTemplates::NotificationConfirm() {
     return {Settings::PopupNotificationConfirm, [](engine::GameObject& root) {
-                engine::GameObject& panel = Frame(root, kNoticePanel);
+                engine::GameObject& panel = PopupLayout::MenuFrame(root, kNoticePanel, "");
                 engine::Text& message = Message(panel, {0, 100}, kNoticeMessage);
                 auto& popup = root.AddComponent<PopupNotificationConfirm>();
                 popup.title = PopupLayout::TitleLabel(root);

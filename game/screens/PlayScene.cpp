@@ -10,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/LevelScene.h"
+#include "game/screens/BackKeyPrompt.h"
 #include "game/screens/PlayGUIController.h"
 #include "game/screens/PopupLayout.h"
+#include "game/screens/StringConstrain.h"
 
 namespace taptail {
 namespace {
@@ -65,6 +67,11 @@ void PlayScene::Build(engine::Engine& engine) {
 
     auto& controller = canvas.AddComponent<PlayGUIController>();
     controller.tapToPlay = AddPrompt(engine, canvas);
+
+    auto& back = canvas.AddComponent<BackKeyPrompt>();
+    back.title = StringConstrain::QuitAppTitle;
+    back.message = StringConstrain::QuitAppMsg;
+    back.onConfirm = [target = &engine] { target->RequestQuit(); };
 }
 
 }  // namespace taptail

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/screens/PopupManager.h"
 #include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
@@ -39,6 +40,13 @@ engine::GameObject& PopupLayout::Frame(engine::GameObject& root, engine::Vec2 pa
     ribbon.AddComponent<engine::Image>().sprite = kTitleSprite;
     Label(ribbon, kTitleLabel, {0, 8}, kTitleSize, kTitleFontSize, title).color =
         engine::Color::White();
+    return panel;
+}
+
+engine::GameObject& PopupLayout::MenuFrame(engine::GameObject& root, engine::Vec2 panelSize,
+                                           const std::string& title) {
+    engine::GameObject& panel = Frame(root, panelSize, title);
+    root.SetTag(PopupManager::MenuPopupTag);
     return panel;
 }
 

@@ -40,6 +40,10 @@ class PopupLayout {
     // panel, to which the popup adds its contents.
     static engine::GameObject& Frame(engine::GameObject& root, engine::Vec2 panelSize,
                                      const std::string& title);
+    // Frame for a popup kept in the scene over the map or a level: tagged
+    // "MenuPopup", so the level start popup stays closed while it shows.
+    static engine::GameObject& MenuFrame(engine::GameObject& root, engine::Vec2 panelSize,
+                                         const std::string& title);
     // The title label made by Frame.
     static engine::Text* TitleLabel(engine::GameObject& root);
 

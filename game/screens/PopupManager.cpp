@@ -6,9 +6,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/MainActivityIndicator.h"
+#include "game/screens/PopupMapSetting.h"
 #include "game/screens/PopupNotification.h"
 #include "game/screens/PopupNotificationConfirm.h"
 #include "game/screens/PopupPlayLevelController.h"
+#include "game/screens/PopupSetting.h"
 #include "game/screens/PopupSuggestEnergyController.h"
 #include "game/screens/PopupSuggestScoin.h"
 #include "game/screens/UiSound.h"
@@ -96,6 +98,16 @@ void PopupManager::OpenPopupGameOver() {
 
 void PopupManager::OpenPopupUserStats() {
     Open(Settings::PopupUserStats);
+}
+
+void PopupManager::OpenPopupSetting() {
+    if (auto* popup = ControllerOf<PopupSetting>(Settings::PopupSetting)) popup->SetButton();
+    Open(Settings::PopupSetting);
+}
+
+void PopupManager::OpenPopupMapSetting() {
+    if (auto* popup = ControllerOf<taptail::PopupMapSetting>(PopupMapSetting)) popup->SetButton();
+    Open(PopupMapSetting);
 }
 
 void PopupManager::OpenPopupSuggestEnergy(bool isBuy) {

@@ -57,6 +57,9 @@ class PopupManager : public Singleton<PopupManager> {
     void OpenPopupStarLeaderboard();
     void OpenPopupGameOver();
     void OpenPopupUserStats();
+    // The switch pictures are refreshed first.
+    void OpenPopupSetting();
+    void OpenPopupMapSetting();
 
     // The offers and notices are set up first (texts, actions), so one
     // already shown is refreshed in place, without the open sound. A popup

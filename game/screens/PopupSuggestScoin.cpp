@@ -2,6 +2,7 @@
 
 #include "game/ads/Analytics.h"
 #include "game/ads/FaceBookAds.h"
+#include "game/ads/VexilAds.h"
 #include "game/online/FacebookManager.h"
 #include "game/screens/StringConstrain.h"
 #include "game/screens/UiSound.h"
@@ -56,6 +57,13 @@ void PopupSuggestScoin::FreeScoin() {
     Close();
     Report("Watch Ads");
     PlayUiSound(SoundID::ButtonOpen);
+}
+
+void PopupSuggestScoin::WatchFullVideo() {
+    if (!ClaimButtonClick()) return;
+    Close();
+    if (VexilAds* ads = VexilAds::Instance()) ads->WatchVideoForScoin(kFullVideoScoin);
+    Report("Watch Full Video");
 }
 
 void PopupSuggestScoin::AskFriendBtn() {

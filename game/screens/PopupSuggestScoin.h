@@ -9,7 +9,8 @@
 
 namespace taptail {
 
-// The scoin offer: a rewarded video for scoin or a request to friends.
+// The scoin offer: a rewarded video for scoin (paid on any close), a longer
+// offer paid only for a video watched to its end, or a request to friends.
 // Opened for a shortfall (a toolkit, a skin, a chapter) with the amount
 // missing, or as a shop. Every button is ignored once the popup is closing.
 class PopupSuggestScoin : public PopupAnim {
@@ -22,7 +23,11 @@ class PopupSuggestScoin : public PopupAnim {
     void SetText(int value, bool isBuy, InsufficientType type);
 
     void ClosePopup();
+    static constexpr int kFullVideoScoin = 100;
+
     void FreeScoin();
+    // kFullVideoScoin for a video watched to its end, confirmed by a notice.
+    void WatchFullVideo();
     // Keeps the popup open.
     void AskFriendBtn();
 

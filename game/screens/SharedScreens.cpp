@@ -9,6 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/FaceBookAds.h"
+#include "game/ads/VexilAds.h"
 #include "game/core/Settings.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/LevelPopupTemplates.h"
@@ -16,13 +18,15 @@
 #include "game/screens/OfferPopupTemplates.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/SettingsPopupTemplates.h"
 
 namespace taptail {
 namespace {
 
-constexpr engine::Vec2 kPromptAt{0, 300};
-constexpr engine::Vec2 kPromptSize{900, 140};
-constexpr float kPromptFontSize = 76;
+// On the strip under a level's board (HudBand), clear of the board.
+constexpr engine::Vec2 kPromptAt{0, -904};
+constexpr engine::Vec2 kPromptSize{900, 100};
+constexpr float kPromptFontSize = 58;
 constexpr float kSpinnerSize = 200;
 
 void AddPrompt(engine::GameObject& canvas, const std::string& name, const std::string& text) {
@@ -47,22 +51,25 @@ void AddKeptPopup(engine::GameObject& canvas, const engine::Prefab& popup) {
 }
 
 engine::Prefab PopupCanvas() {
-    return {"PopupCanvas", [](engine::GameObject& root) {
-                root.AddComponent<engine::Canvas>().sortingOrder = SharedScreens::kPopupCanvasOrder;
-                AddPrompt(root, Settings::TapToPlay, "Tap to start");
-                AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
-                for (const engine::Prefab& popup :
-                     {LevelPopupTemplates::GameOver(), OfferPopupTemplates::SuggestEnergy(),
-                      OfferPopupTemplates::SuggestScoin(), OfferPopupTemplates::Notification(),
-                      OfferPopupTemplates::NotificationConfirm()})
-                    AddKeptPopup(root, popup);
-                // Over the popups: a popup may wait on the network.
-                AddActivityIndicator(root);
-                // Last, so it finds its popups when it wakes.
-                auto& manager = root.AddComponent<PopupManager>();
-                manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
-                manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
-            }};
+    return {
+        "PopupCanvas", [](engine::GameObject& root) {
+            root.AddComponent<engine::Canvas>().sortingOrder = SharedScreens::kPopupCanvasOrder;
+            AddPrompt(root, Settings::TapToPlay, "Tap to start");
+            AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
+            for (const engine::Prefab& popup :
+                 {LevelPopupTemplates::GameOver(), SettingsPopupTemplates::Setting(),
+                  SettingsPopupTemplates::MapSetting(), SettingsPopupTemplates::UserStats(),
+                  OfferPopupTemplates::SuggestEnergy(), OfferPopupTemplates::SuggestScoin(),
+                  // Last: the notices answer the popups under them.
+                  OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
+                AddKeptPopup(root, popup);
+            // Over the popups: a popup may wait on the network.
+            AddActivityIndicator(root);
+            // Last, so it finds its popups when it wakes.
+            auto& manager = root.AddComponent<PopupManager>();
+            manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
+            manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
+        }};
 }
 
 }  // namespace
@@ -76,6 +83,9 @@ void SharedScreens::Ensure(engine::Engine& engine) {
         fade.AddComponent<FadePanel>();
         fade.DontDestroyOnLoad();
     }
+    // From the start, so an ad is loaded by the time the first one is asked for.
+    FaceBookAds::Instance();
+    VexilAds::Instance();
     if (!scene.FindObjectOfType<engine::EventSystem>()) {
         engine::GameObject& events = scene.CreateObject("EventSystem");
         events.AddComponent<engine::EventSystem>();

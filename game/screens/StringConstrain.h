@@ -19,7 +19,7 @@ struct StringConstrain {
         "This snake can walk anymore. Get it some energy."};
     static inline const std::string BuyEnergyTitle = "Buy Energy";
     static inline const std::vector<std::string> BuyEnergyMsg = {
-        "Blah blah mua Energy nè... blah blah blah"};
+        "Energy refills by one every 15 minutes. Refill it now, watch a video or ask a friend!"};
     static inline const std::string SkinConfirmTitle = "Skin Confirm";
     static inline const std::string SkinConfirmMsg = "Purchase this awesome Skin for {0} Coins?";
     static inline const std::string ToolkitConfirmTitle = "Toolkit Confirm";
@@ -44,6 +44,10 @@ struct StringConstrain {
     static inline const std::vector<std::string> QuitGameTitles = {"Really quit?"};
     static inline const std::vector<std::string> QuitGameMsgs = {
         "Please don't leave me in middle of all this"};
+    static inline const std::string BackToStartTitle = "Back to start?";
+    static inline const std::string BackToStartMsg = "Leave the map for the start screen?";
+    static inline const std::string QuitAppTitle = "Leaving already?";
+    static inline const std::string QuitAppMsg = "Your progress is saved. Close the game?";
     static inline const std::vector<std::string> ReplayGameTitles = {"Replay"};
     static inline const std::vector<std::string> ReplayGameMsgs = {
         "Hey, replay because you are a winner!"};

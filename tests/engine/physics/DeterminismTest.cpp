@@ -95,8 +95,9 @@ std::uint64_t RunScriptedScene() {
 TEST(PhysicsDeterminism, ScriptedSceneEndsBitForBitTheSame) {
     const std::uint64_t first = RunScriptedScene();
     EXPECT_EQ(RunScriptedScene(), first);
-    // Pinned: a change here means movement or trigger timing changed.
-    EXPECT_EQ(first, 0x1d922d55094aaad8ull) << std::hex << first;
+    // Pinned: a change here means movement, trigger timing or the order of
+    // one step's events changed.
+    EXPECT_EQ(first, 0xb449bc3f6e4e2698ull) << std::hex << first;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "game/app/Replay.h"
 #include "game/board/LevelFiles.h"
+#include "game/progress/UserData.h"
+#include "game/tutorials/TutorialProgress.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
@@ -51,6 +53,7 @@ class JourneyTest : public ::testing::Test {
                     line += " " + std::to_string(event["level"].get<int>());
                 story.push_back(line);
             }
+            if (what == "ad") story.push_back("ad " + event["format"].get<std::string>());
             if (what == "completed" || what == "gameOver") story.push_back(what);
         }
         return story;
@@ -67,7 +70,8 @@ class JourneyTest : public ::testing::Test {
     engine::LogCapture quiet_;
 };
 
-TEST_F(JourneyTest, ANewPlayerWinsTheFirstLevelAndFindsTheNextOneOpen) {
+TEST_F(JourneyTest, APlayerPastTheTutorialWinsTheFirstLevelAndFindsTheNextOneOpen) {
+    TutorialProgress::CompleteAll(UserData::Instance());
     const std::string script =
         "0.5\n"  // leave the start screen
         "scene MapSelect\n"
@@ -113,6 +117,42 @@ TEST_F(JourneyTest, TheBackKeyClosesTheLevelPopupOnTheMap) {
                                         1);
     EXPECT_EQ(Story(outcome), (std::vector<std::string>{"scene MapSelect", "popup PopupPlayLevel 1",
                                                         "popup PopupPlayLevel 1"}));
+}
+
+TEST_F(JourneyTest, MusicOffAnAdEveryThirdLossAVideoForEnergyAndTheStatistics) {
+    const std::string crash = "0.5\n1\n3\n4\n";
+    const std::string script =
+        "1 click SettingButton\n"
+        "2 click BgmToggle\n"
+        "2.5 click MenuMapSetting/Popup/CloseButton\n"
+        "3.5 click Level1/MapButton\n"
+        "4.5 click PopupPlayLevel/PlayButton\n"
+        "scene Level1\n" +
+        crash + "7 click MenuGameOver/ReplayButton\nscene Level1\n" + crash +
+        "7 click MenuGameOver/ReplayButton\nscene Level1\n" + crash +
+        // The third level end brings an interstitial, closable 3 s later.
+        "9 click AdCloseButton\n"
+        "10 click MenuGameOver/MapButton\n"
+        "scene MapSelect\n"
+        "1 click EnergyPlusButton\n"
+        "2 click MenuSuggestEnergy/Popup/WatchVideoButton\n"
+        "3 click AdCloseButton\n"
+        "4 click StatsButton\n";
+    // Energy to earn, and a refill clock that adds none during the run.
+    std::ofstream(record_.directory() / UserData::UserDataFile)
+        << R"({"_energy": 5, "_energyStartSeconds": 99999999999})";
+    const Replay::Outcome outcome = Run("MapSelect", script, 1);
+    EXPECT_EQ(
+        Story(outcome),
+        (std::vector<std::string>{
+            "scene MapSelect", "popup MenuMapSetting", "popup PopupPlayLevel 1", "scene Level1",
+            "popup MenuGameOver", "gameOver", "scene Level1", "popup MenuGameOver", "gameOver",
+            "scene Level1", "popup MenuGameOver", "ad interstitial", "gameOver", "scene MapSelect",
+            "popup MenuSuggestEnergy", "ad rewardedVideo", "popup MenuUserStats"}));
+    EXPECT_EQ(outcome.energy, 5 + 1) << "the video pays one energy unit";
+    UserData::ForgetInstanceForTests();
+    EXPECT_FALSE(UserData::Instance().BGMOn());
+    EXPECT_EQ(UserData::Instance().Died(), 3);
 }
 
 }  // namespace

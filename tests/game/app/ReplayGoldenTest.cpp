@@ -19,6 +19,7 @@ TEST(ReplayGolden, Level1LooksAsItShould) {
     const testing::ScratchRecord record("taptail-golden-frames");
     Replay::Options options;
     options.level = 1;
+    options.hintsSeen = true;
     std::string error;
     auto taps = TapScript::Load(
         (LevelFiles::LevelsDirectory() / "solutions" / "Level1.taps").string(), error);
@@ -40,6 +41,26 @@ TEST(ReplayGolden, Level1LooksAsItShould) {
         ASSERT_TRUE(engine::LoadPng(Replay::ScreenshotPath(options, frame.time).string(), picture));
         testing::ExpectMatchesGolden(picture, frame.golden);
     }
+}
+
+// The map of a first launch: the first level marked as the one to play, the
+// locked ones beyond it, the chapter's ground and props, the top bar.
+TEST(ReplayGolden, TheMapLooksAsItShould) {
+    const testing::ScratchRecord record("taptail-golden-map");
+    Replay::Options options;
+    options.scene = "MapSelect";
+    options.maxSeconds = 2;
+    options.screenshot = record.directory() / "map.png";
+    // Between breaths of the current level's marker, on its way up.
+    options.screenshotTimes = {1.5};
+    std::string error;
+    {
+        engine::LogCapture quiet;
+        ASSERT_TRUE(Replay::Run(options, error)) << error;
+    }
+    engine::PixelImage picture;
+    ASSERT_TRUE(engine::LoadPng(Replay::ScreenshotPath(options, 1.5).string(), picture));
+    testing::ExpectMatchesGolden(picture, "map_first_launch");
 }
 
 }  // namespace

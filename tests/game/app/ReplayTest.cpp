@@ -127,21 +127,23 @@ TEST_F(ReplayTest, ScreenshotsAreWrittenAtTheirGameTimes) {
 TEST_F(ReplayTest, ClicksNameTheirElementOrTheLineThatFailed) {
     Replay::Options options;
     options.board = Write(testing::MinimalBoard(), "Level2.tmj");
-    options.maxSeconds = 3;
+    options.maxSeconds = 4;
     std::string error;
     engine::LogCapture quiet;
     options.taps = *TapScript::Parse("0.5 click Nowhere/Button\n", error);
     EXPECT_FALSE(Replay::Run(options, error));
     EXPECT_EQ(error, "line 1: no active element named Nowhere/Button");
 
-    options.taps = *TapScript::Parse("0.5 click HUDCanvas/ScoreValue\n", error);
+    // The HUD shows once the opening transition has cleared.
+    options.taps = *TapScript::Parse("3 click HUDBand/ScoreValue\n", error);
     EXPECT_FALSE(Replay::Run(options, error));
-    EXPECT_EQ(error, "line 1: HUDCanvas/ScoreValue takes no clicks");
+    EXPECT_EQ(error, "line 1: HUDBand/ScoreValue takes no clicks");
 }
 
 TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
     Replay::Options options;
     options.level = 1;
+    options.hintsSeen = true;
     std::string error;
     options.taps = *TapScript::Parse("0.5\n1 key escape 0.5\n", error);
     engine::LogCapture quiet;
@@ -155,6 +157,33 @@ TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
     bool sawBackKey = false;
     for (const auto& event : result["events"]) sawBackKey |= event["event"] == "backKey";
     EXPECT_TRUE(sawBackKey);
+}
+
+// An even level's completion asks for an interstitial: the result names it,
+// unless the run was asked to show none.
+TEST_F(ReplayTest, TheResultListsTheAdsShownAndNoAdsShowsNone) {
+    Replay::Options options;
+    options.board = Write(testing::MinimalBoard(), "Level8.tmj");
+    TapScript::Tap leave;
+    leave.time = 0.5;
+    options.taps.taps = {leave};
+    options.linger = 1;
+    options.maxSeconds = 30;
+    engine::LogCapture quiet;
+    for (const bool noAds : {false, true}) {
+        options.noAds = noAds;
+        UserData::ForgetInstanceForTests();
+        std::string error;
+        const auto outcome = Replay::Run(options, error);
+        ASSERT_TRUE(outcome) << error;
+        ASSERT_TRUE(outcome->completed);
+        nlohmann::json ads = nlohmann::json::array();
+        for (const auto& event : outcome->events)
+            if (event["event"] == "ad") ads.push_back(event["format"]);
+        EXPECT_EQ(ads, noAds ? nlohmann::json::array() : nlohmann::json{"interstitial"})
+            << "noAds " << noAds;
+        EXPECT_TRUE(UserData::Instance().AdsOn()) << "the record's own switch is left alone";
+    }
 }
 
 }  // namespace

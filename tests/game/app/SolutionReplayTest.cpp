@@ -30,6 +30,8 @@ TEST_P(SolutionReplayTest, TheRecordedSolutionStillWins) {
 
     Replay::Options options;
     options.level = level.number;
+    // Solutions are recorded for a player past the boards' hints.
+    options.hintsSeen = true;
     std::string error;
     auto taps = TapScript::Load((solutions / (stem + ".taps")).string(), error);
     ASSERT_TRUE(taps) << error;

@@ -22,6 +22,7 @@
 #include "game/board/StartPointController.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
+#include "game/core/HudBand.h"
 #include "game/core/Settings.h"
 #include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
@@ -88,12 +89,15 @@ TEST_F(BoardsLevelSceneTest, HoldsCameraLevelFlowHudAndTaggedElements) {
 
     const engine::Camera* camera = engine_.mainCamera();
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->orthographicSize(), 3.0f);
+    // The board's view, between the HUD band and the prompt strip.
+    EXPECT_EQ(camera->orthographicSize(), HudBand::ViewHalfHeight(3.0f));
     EXPECT_EQ(camera->pixelWidth(), 540);
     EXPECT_EQ(camera->pixelHeight(), 960);
     EXPECT_NE(Common::ShareInstance(), nullptr);
     EXPECT_NE(GameManager::Instance(), nullptr);
 
+    // The HUD shows once the opening transition has cleared.
+    for (int frame = 0; frame < 180; ++frame) engine_.Tick(kFrame);
     const engine::Scene& scene = engine_.scene();
     const std::pair<const char*, std::size_t> counts[] = {
         {"StartPoint", 1}, {"EndPoint", 1},    {"Star", 1},          {"StarFragment", 1},

@@ -21,7 +21,7 @@ class FlowGameManagerTest : public FlowBoard {
     testing::AnalyticsRecorder& analytics = testing::AnalyticsRecorder::Install();
 
     engine::GameObject& Tagged(const std::string& tag) { return *engine_.scene().FindWithTag(tag); }
-    int Interstitials() const { return FaceBookAds::Instance()->interstitialsShown(); }
+    int Interstitials() const { return FaceBookAds::Instance()->interstitialsAsked(); }
     // Loses a life in survival play and lets the reset guard pass.
     void LoseAndReset() {
         manager_->ReduceLife();

@@ -31,6 +31,7 @@ class PortalCameraTest : public ::testing::Test {
         camera_ = &view.AddComponent<engine::Camera>();
         camera_->SetOrthographicSize(2.4f);
         controller_ = &view.AddComponent<CameraController>();
+        controller_->snakeHead = head_;
     }
 
     void Begin(int sections) {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/Analytics.h"
+#include "game/board/LevelFiles.h"
 #include "game/core/Settings.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/UserData.h"
@@ -268,6 +269,62 @@ TEST_F(MapSelectionTest, ATapOnAnOpenLevelOpensItsPopupAndADragScrollsInstead) {
     Touch(engine::TouchPhase::Began, ScreenPointOf(2));
     Touch(engine::TouchPhase::Ended, ScreenPointOf(2));
     EXPECT_EQ(manager_->GetCurrentLevel(), 2);
+}
+
+TEST_F(MapSelectionTest, TheBackKeyAsksToGoBackToTheStartScreen) {
+    std::vector<std::string> loads;
+    engine_.RegisterScene(Settings::PlayScene, [](engine::Engine&) {});
+    engine_.OnSceneLoaded([&](const std::string& name) { loads.push_back(name); });
+    ShowMap();
+    engine_.input().InjectKey(engine::Key::Escape, true);
+    RunSeconds(0.3);
+    EXPECT_FALSE(manager_->isShown(Settings::PopupNotificationConfirm)) << "asks on the release";
+    engine_.input().InjectKey(engine::Key::Escape, false);
+    RunSeconds(testing::kFrame);
+    auto* confirm = manager_->popupObject(Settings::PopupNotificationConfirm)
+                        ->GetComponent<PopupNotificationConfirm>();
+    ASSERT_TRUE(manager_->isShown(Settings::PopupNotificationConfirm));
+    EXPECT_EQ(confirm->title->text(), StringConstrain::BackToStartTitle);
+    EXPECT_EQ(confirm->messageText->text(), StringConstrain::BackToStartMsg);
+    RunSeconds(1);
+    confirm->Confirm();
+    RunSeconds(2);
+    EXPECT_EQ(loads, std::vector<std::string>{Settings::PlayScene});
+}
+
+TEST_F(MapSelectionTest, TheNextLevelToPlayIsMarkedAndThePathKeepsOffTheButtons) {
+    Record(3);
+    ShowMap();
+    engine::GameObject* ring = scene().Find("CurrentLevelRing");
+    ASSERT_NE(ring, nullptr);
+    const engine::Vec2 at = MapLayout::LevelPosition(4);
+    EXPECT_NEAR(ring->transform().position().x, at.x, 1e-4f);
+    EXPECT_NEAR(ring->transform().position().y, at.y, 1e-4f);
+    engine::GameObject* pin = scene().Find("CurrentLevelPin");
+    ASSERT_NE(pin, nullptr);
+    const float pinY = pin->transform().position().y;
+    RunSeconds(0.3);
+    EXPECT_GT(pin->transform().position().y, pinY) << "the pin bobs";
+
+    int dots = 0;
+    for (const engine::SpriteRenderer* sprite :
+         scene().FindObjectsOfType<engine::SpriteRenderer>()) {
+        if (sprite->gameObject().name() != "PathDot") continue;
+        ++dots;
+        const engine::Vec3 p = sprite->gameObject().transform().position();
+        for (std::size_t i = 0; i < controller_->_mapsBtnList.size(); ++i) {
+            const engine::Vec2 stop = MapLayout::LevelPosition(static_cast<float>(i + 1));
+            EXPECT_GT((engine::Vec2{p.x, p.y} - stop).Length(), 0.45f + 0.09f) << "level " << i + 1;
+        }
+    }
+    EXPECT_GT(dots, 0);
+}
+
+TEST_F(MapSelectionTest, NoLevelIsMarkedOnceEveryLevelOnTheMapIsFinished) {
+    Record(static_cast<int>(LevelFiles::ShippedLevels().size()));
+    ShowMap();
+    EXPECT_EQ(scene().Find("CurrentLevelRing"), nullptr);
+    EXPECT_NE(scene().Find("ComingSoonSign"), nullptr);
 }
 
 }  // namespace

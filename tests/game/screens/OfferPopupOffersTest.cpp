@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "game/ads/FaceBookAds.h"
+#include "game/ads/HouseAds.h"
 #include "game/online/FacebookManager.h"
 #include "game/progress/UserData.h"
+#include "game/screens/PopupSuggestScoin.h"
 #include "game/screens/StringConstrain.h"
 #include "tests/game/screens/OfferPopupTestScene.h"
 
@@ -113,6 +115,24 @@ TEST_F(OfferPopupTest, VideoButtonsAskForTheirRewardOnceAndClose) {
         RunSeconds(0.55);
         EXPECT_FALSE(Popup(c.popup).activeSelf());
     }
+}
+
+TEST_F(OfferPopupTest, TheFullVideoOfferPaysOnlyAVideoWatchedToTheEnd) {
+    HouseAds& house = *HouseAds::Instance();
+    RunSeconds(house.config.loadDelaySeconds + 0.1);
+    manager().OpenPopupSuggestScoin(0, true, InsufficientType::None);
+    Click(Settings::PopupSuggestScoin, "FullVideoButton");
+    Click(Settings::PopupSuggestScoin, "FullVideoButton");
+    EXPECT_EQ(LastReport(),
+              (Analytics::EventReport{Analytics::Popup, "Buy Coin", "Watch Full Video", 0}));
+    ASSERT_EQ(house.shownAds().size(), 1u) << "one video for a double tap";
+    RunSeconds(HouseAdCard::kVideoSeconds + 0.1);
+    EXPECT_FALSE(Popup(Settings::PopupSuggestScoin).activeSelf());
+    EXPECT_EQ(UserData::Instance().Scoin(), 0) << "paid when the video closes";
+    house.card()->Close();
+    EXPECT_EQ(UserData::Instance().Scoin(), PopupSuggestScoin::kFullVideoScoin);
+    EXPECT_TRUE(Popup(Settings::PopupNotification).activeSelf());
+    EXPECT_EQ(Message(Settings::PopupNotification), "You have earned 100 Coin for watching ads!");
 }
 
 TEST_F(OfferPopupTest, AskingFriendsKeepsTheOfferOpen) {

@@ -7,15 +7,20 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/core/Settings.h"
 #include "game/online/ApiManager.h"
 #include "game/progress/Helper.h"
 #include "game/progress/UserData.h"
 #include "game/screens/GUIEvent.h"
 #include "game/screens/PlayScene.h"
+#include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SharedScreens.h"
 #include "game/screens/SoundManager.h"
+#include "game/screens/StringConstrain.h"
+#include "game/util/SceneObjectHelper.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
@@ -48,6 +53,24 @@ class PlayScreenTest : public ::testing::Test {
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) engine_.Tick(kFrame);
+    }
+    // The back key pressed for a frame and let go.
+    void PressBack() {
+        engine_.input().InjectKey(engine::Key::Escape, true);
+        engine_.Tick(kFrame);
+        engine_.input().InjectKey(engine::Key::Escape, false);
+        engine_.Tick(kFrame);
+    }
+    bool ConfirmShown() {
+        return PopupManager::Instance()->isShown(Settings::PopupNotificationConfirm);
+    }
+    void Answer(const std::string& button) {
+        engine::GameObject* popup =
+            PopupManager::Instance()->popupObject(Settings::PopupNotificationConfirm);
+        engine::GameObject* target = SceneObjectHelper::FindInChildren(*popup, button);
+        ASSERT_NE(target, nullptr) << button;
+        ASSERT_TRUE(engine_.scene().FindObjectOfType<engine::EventSystem>()->Click(*target));
+        Run(1);
     }
     int SoundsOf(SoundID id) {
         int count = 0;
@@ -109,6 +132,36 @@ TEST_F(PlayScreenTest, ASignedInPlayerIsLoggedInToTheServerWhenOnline) {
         Run(1);
         EXPECT_EQ(loads_, std::vector<std::string>{Settings::MapSelectScene});
     }
+}
+
+TEST_F(PlayScreenTest, TheBackKeyAsksBeforeClosingTheGame) {
+    Launch();
+    PressBack();
+    ASSERT_TRUE(ConfirmShown());
+    EXPECT_EQ(SceneObjectHelper::GetComponentInChildren<engine::Text>(
+                  *PopupManager::Instance()->popupObject(Settings::PopupNotificationConfirm),
+                  PopupLayout::kTitleLabel)
+                  ->text(),
+              StringConstrain::QuitAppTitle);
+    Answer("CancelButton");
+    EXPECT_FALSE(ConfirmShown());
+    EXPECT_FALSE(engine_.quitRequested());
+    EXPECT_TRUE(loads_.empty()) << "neither the key nor the answer is a tap";
+
+    PressBack();
+    ASSERT_TRUE(ConfirmShown());
+    Answer("ConfirmButton");
+    EXPECT_TRUE(engine_.quitRequested());
+}
+
+TEST_F(PlayScreenTest, TheBackKeyThatClosesAPopupAsksNothing) {
+    Launch();
+    PopupManager::Instance()->OpenPopupSuggestEnergy(true);
+    Run(1);
+    PressBack();
+    Run(1);
+    EXPECT_FALSE(PopupManager::Instance()->isShown(Settings::PopupSuggestEnergy));
+    EXPECT_FALSE(ConfirmShown());
 }
 
 TEST_F(PlayScreenTest, TheReplayControlReloadsTheStartScreenWithoutAFade) {

@@ -50,13 +50,15 @@ class FadeOpeningGolden : public ::testing::Test {
 };
 
 TEST_F(FadeOpeningGolden, EveryBoardOpensARoundHoleOnTheHeadThenClears) {
-    // Level1's head sits at (0, -1.35): pixel (135, 372) at 100 pixels per unit.
+    // Level1's head sits at (0, -1.35); the picture is half the screen.
+    const engine::Vec2 head = engine_.mainCamera()->WorldToScreenPoint({0, -1.35f, 0}) / 2;
+    const int headX = static_cast<int>(head.x), headY = static_cast<int>(head.y);
     const engine::PixelImage cracked = FrameAt(0.3);
     ASSERT_FALSE(cracked.empty());
     EXPECT_LE(ChannelDistance(cracked.at(5, 5), kCover), 8) << "the board is covered";
-    EXPECT_LE(ChannelDistance(cracked.at(135, 200), kCover), 8) << "above the hole";
-    EXPECT_GT(ChannelDistance(cracked.at(135, 372), kCover), 40) << "the head shows";
-    EXPECT_GT(ChannelDistance(cracked.at(50, 372), kCover), 40) << "the hole is wide";
+    EXPECT_LE(ChannelDistance(cracked.at(headX, 200), kCover), 8) << "above the hole";
+    EXPECT_GT(ChannelDistance(cracked.at(headX, headY), kCover), 40) << "the head shows";
+    EXPECT_GT(ChannelDistance(cracked.at(headX - 70, headY), kCover), 40) << "the hole is wide";
 
     const engine::PixelImage opened = FrameAt(1.5);
     EXPECT_GT(ChannelDistance(opened.at(135, 240), kCover), 40) << "the middle is open";

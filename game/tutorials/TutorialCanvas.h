@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace taptail {
+
+// The canvas of a scene's hint panels: over the board, its HUD and the
+// popups, so a hint shown as a level ends (the death hint) is read first.
+class TutorialCanvas {
+  public:
+    TutorialCanvas() = delete;
+
+    static inline const std::string kName = "TutorialCanvas";
+    static constexpr int kSortingOrder = 11;
+
+    // The scene's tutorial canvas, made on first use.
+    static engine::GameObject& Get(engine::Engine& engine);
+    // Where a world point shows, as an anchored position from the centre of
+    // a full-screen element of the canvas (canvas units, y up).
+    static engine::Vec2 FromWorld(engine::Engine& engine, engine::Vec3 world);
+    // The same for a point of the screen (pixels, origin top-left).
+    static engine::Vec2 FromScreen(engine::Engine& engine, engine::Vec2 screen);
+    // The centre of a laid-out interface element, the same way.
+    static engine::Vec2 FromElement(engine::Engine& engine, const engine::GameObject& element);
+};
+
+}  // namespace taptail

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace taptail {
+
+class BoardElementRegistry;
+
+// The board classes of the tutorials: "TutorialHint" (a hint zone running
+// one of the hint scripts, with its words), "ReverseHighlightTutorial" and
+// "EndpointTutorial" of the introductory scenes.
+void RegisterTutorialElements(BoardElementRegistry& registry);
+
+}  // namespace taptail

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "game/app/Replay.h"
+#include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
+
+namespace taptail {
+namespace {
+
+// The tutorials played headless as a new player would, by scripts that tap
+// the board and press the hint panels' buttons.
+class TutorialPlayTest : public ::testing::Test {
+  protected:
+    Replay::Outcome Run(const std::string& scene, const std::string& script, double linger = 1) {
+        Replay::Options options;
+        options.scene = scene;
+        std::string error;
+        const auto taps = TapScript::Parse(script, error);
+        EXPECT_TRUE(taps) << error;
+        if (taps) options.taps = *taps;
+        options.linger = linger;
+        options.maxSeconds = 200;
+        const auto outcome = Replay::Run(options, error);
+        EXPECT_TRUE(outcome) << error;
+        return outcome.value_or(Replay::Outcome{});
+    }
+
+    // Scenes, hints and the level's milestones, in order.
+    static std::vector<std::string> Story(const Replay::Outcome& outcome) {
+        std::vector<std::string> story;
+        for (const auto& event : outcome.events) {
+            const std::string what = event["event"];
+            if (what == "scene" || what == "hint")
+                story.push_back(what + " " + event["name"].get<std::string>());
+            if (what == "endPointOpened" || what == "completed" || what == "lifeLost" ||
+                what == "reset")
+                story.push_back(what);
+        }
+        return story;
+    }
+
+    testing::ScratchRecord record_{"taptail-tutorial"};
+    engine::LogCapture quiet_;
+};
+
+// Tutorial1: the welcome, a hint before the food, the hint before the first
+// turn; two right turns eat the rest.
+const std::string kTutorial1 =
+    "13\n"
+    "16 click TutorialScene1Trigger1Button\n"
+    "32 click TutorialScene1Trigger2Button\n"
+    "37\n"
+    "46\n"
+    "64 click Tutorial1Next\n";
+
+// Tutorial2: the opening panel, the reverse food's hint, the hint before
+// the turn; the two reverse foods flip the side and back, so one right turn
+// reaches the exit.
+const std::string kTutorial2 =
+    "scene Tutorial2\n"
+    "4 click Tutorial2IntroButton\n"
+    "6\n"
+    "9.5 click Tutorial2ReverseButton\n"
+    "25.5 click TutorialScene2TriggerButton\n"
+    "30.5\n"
+    "35 click Tutorial2Next\n"
+    "scene MapSelect\n";
+
+TEST_F(TutorialPlayTest, ANewPlayerGoesFromTheStartScreenThroughBothScenesToTheMap) {
+    const Replay::Outcome outcome = Run("Play", "0.5\nscene Tutorial1\n" + kTutorial1 + kTutorial2);
+    EXPECT_EQ(Story(outcome),
+              (std::vector<std::string>{
+                  "scene Play", "scene Tutorial1", "hint TutorialScene1Trigger1",
+                  "hint TutorialScene1Trigger2", "hint Tutorial1Goal", "endPointOpened",
+                  "hint Tutorial1End", "scene Tutorial2", "hint Tutorial2Intro",
+                  "hint Tutorial2Reverse", "hint TutorialScene2Trigger", "hint Tutorial2Goal",
+                  "endPointOpened", "hint Tutorial2End", "scene MapSelect"}));
+    EXPECT_EQ(outcome.scene, "MapSelect");
+    EXPECT_TRUE(UserData::Instance().CompleteBeginTutorial());
+    // The tutorial records no level.
+    EXPECT_EQ(outcome.highestLevel, 0);
+}
+
+TEST_F(TutorialPlayTest, ThePlayerWhoFinishedTheTutorialGoesStraightToTheMap) {
+    UserData::Instance().SetCompleteBeginTutorial(true);
+    const Replay::Outcome outcome = Run("Play", "0.5\nscene MapSelect\n");
+    EXPECT_EQ(Story(outcome), (std::vector<std::string>{"scene Play", "scene MapSelect"}));
+}
+
+TEST_F(TutorialPlayTest, AHitStopsTheSnakeAndATapPutsItBackWithWhatWasEatenStillEaten) {
+    // Without the turn at the top the snake runs into the wall; the next tap
+    // puts it back at the start, where the food it ate is gone for good.
+    const Replay::Outcome outcome = Run("Tutorial1",
+                                        "13\n"
+                                        "16 click TutorialScene1Trigger1Button\n"
+                                        "32 click TutorialScene1Trigger2Button\n"
+                                        "40\n",
+                                        3);
+    const std::vector<std::string> story = Story(outcome);
+    const std::vector<std::string> expected = {
+        "scene Tutorial1", "hint TutorialScene1Trigger1", "hint TutorialScene1Trigger2",
+        "lifeLost", "reset"};
+    EXPECT_EQ(story, expected);
+    EXPECT_EQ(outcome.life, 2);
+    int food = 0;
+    for (const auto& event : outcome.events) food += event["event"] == "food";
+    EXPECT_EQ(food, 2);
+}
+
+TEST_F(TutorialPlayTest, TheExitBeforeEverythingIsEatenStopsTheSnakeAsAHitWould) {
+    // The first right turn comes a tile early, so the snake passes under the
+    // top row's food and reaches the exit with it uneaten.
+    const Replay::Outcome outcome = Run("Tutorial1",
+                                        "13\n"
+                                        "16 click TutorialScene1Trigger1Button\n"
+                                        "32 click TutorialScene1Trigger2Button\n"
+                                        "35.6\n"
+                                        "44.6\n",
+                                        2);
+    const std::vector<std::string> story = Story(outcome);
+    ASSERT_FALSE(story.empty());
+    EXPECT_EQ(story.back(), "lifeLost");
+    EXPECT_EQ(outcome.scene, "Tutorial1");
+}
+
+TEST_F(TutorialPlayTest, TheTurnHintsButtonWaitsTwoSeconds) {
+    // Pressed at once the button does nothing; the snake stays stopped.
+    const Replay::Outcome early = Run("Tutorial1",
+                                      "13\n"
+                                      "16 click TutorialScene1Trigger1Button\n"
+                                      "30 click TutorialScene1Trigger2Button\n",
+                                      8);
+    int food = 0;
+    for (const auto& event : early.events) food += event["event"] == "food";
+    EXPECT_EQ(food, 2);
+    EXPECT_NE(Story(early).back(), "lifeLost");
+}
+
+// Level1's hints for a player on the first steps, then not again.
+TEST_F(TutorialPlayTest, LevelOneHintsShowOnTheFirstPlayAndNotOnAReplay) {
+    const std::string firstPlay =
+        "0.5\n"
+        "2.5 click Level1Tutorial4Button\n"
+        "9.7 click Level1TutorialButton\n";
+    const Replay::Outcome first = Run("Level1", firstPlay);
+    EXPECT_TRUE(first.completed);
+    EXPECT_EQ(Story(first),
+              (std::vector<std::string>{"scene Level1", "hint Level1Tutorial4", "endPointOpened",
+                                        "hint Level1Tutorial", "completed"}));
+    EXPECT_TRUE(UserData::Instance().CompleteTutorialPhase1());
+
+    const Replay::Outcome replay = Run("Level1", "0.5\n");
+    EXPECT_TRUE(replay.completed);
+    EXPECT_EQ(Story(replay),
+              (std::vector<std::string>{"scene Level1", "endPointOpened", "completed"}));
+}
+
+}  // namespace
+}  // namespace taptail
