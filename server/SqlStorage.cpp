@@ -119,6 +119,15 @@ SqlStorage::SqlStorage(std::unique_ptr<ConnectionPool> pool) : pool_(std::move(p
 
 void SqlStorage::Migrate() {
     auto db = pool_->Acquire();
+    const std::size_t current = SchemaSteps(pool_->dialect()).size();
+    // An up-to-date database is opened without writing, so that a read
+    // replica can serve too.
+    try {
+        const auto rows = db->Query("SELECT value FROM meta WHERE key = 'schema_version'");
+        if (!rows.empty() && rows.front().Int(0) == static_cast<std::int64_t>(current)) return;
+    } catch (const StorageError&) {
+        // No meta table yet: a new database.
+    }
     InTransaction(
         *db,
         [&] {
