@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/board/LevelScene.h"
+#include "game/board/SurvivalScene.h"
 #include "game/core/Settings.h"
 #include "game/screens/MapSelectScene.h"
 #include "game/screens/PlayScene.h"
@@ -14,6 +15,7 @@ namespace taptail {
 void GameScenes::Register(engine::Engine& engine) {
     engine.RegisterScene(Settings::PlayScene, PlayScene::Build);
     engine.RegisterScene(Settings::MapSelectScene, MapSelectScene::Build);
+    engine.RegisterScene(SurvivalScene::kSceneName, SurvivalScene::Build);
     LevelScene::RegisterShipped(engine);
     TutorialScenes::Register(engine);
 }

@@ -59,7 +59,7 @@ void AddReplayCommand(CommandLine& commandLine) {
         [args] { return RunReplay(*args); });
     command.add_option("--level", args->options.level, "A shipped board: Level<N>");
     command.add_option("--scene", args->options.scene,
-                       "Start from this scene (Play, MapSelect, Level<N>)");
+                       "Start from this scene (Play, MapSelect, Survival, Tutorial1 to Tutorial3, Level<N>)");
     command.add_option("--board", args->options.board, "Any board file (.tmj)");
     command.add_option("--taps", args->taps, "Tap script: one \"TIME [X Y]\" per line");
     command.add_option("--seed", args->options.seed, "Seed of the random generator");

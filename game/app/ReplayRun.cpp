@@ -58,7 +58,8 @@ std::optional<std::string> ReplayRun::RegisterStart(std::string& error) {
     if (!options_.scene.empty() && !named) {
         if (engine.HasScene(options_.scene)) return options_.scene;
         error = "no scene named " + options_.scene + "; the scenes are " + Settings::PlayScene +
-                ", " + Settings::MapSelectScene + " and Level<N> for the shipped boards";
+                ", " + Settings::MapSelectScene + ", " + Settings::SurvivalScene +
+                " and Level<N> for the shipped boards";
         return std::nullopt;
     }
     const std::optional<int> asked = named ? named : options_.level;

@@ -96,7 +96,8 @@ void RunJournal::ObserveHints(double now) {
         hintsSeen_ = shown.size();
         hintsBegun_ = true;
     }
-    for (; hintsSeen_ < shown.size(); ++hintsSeen_) Note(now, "hint", {{"name", shown[hintsSeen_]}});
+    for (; hintsSeen_ < shown.size(); ++hintsSeen_)
+        Note(now, "hint", {{"name", shown[hintsSeen_]}});
 }
 
 void RunJournal::ObserveAds(double now) {

@@ -36,6 +36,7 @@ const std::string kWallClass = "Wall";
 const std::string kGroundLayer = "Background";
 // Neighbouring ground sections overlap a little, so no seam shows.
 constexpr float kSeamOverlap = 0.02f;
+constexpr float kEdgeInset = 0.03f;
 
 // The camera frames the first screen section and, on wide boards, follows
 // the head from the first section's centre to the last one's. Our sections
@@ -118,11 +119,17 @@ void AddGround(engine::Scene& scene, const Board& board, const ChapterLook& look
     const int sections = std::max(1, board.settings.sections);
     const float sectionWidth = size.x / static_cast<float>(sections);
     for (int i = 0; i < sections; ++i) {
+        // Each section after the first reaches back under the one before it;
+        // the outer edges stay a little inside the board, under its border
+        // walls, whose pieces' soft edges would otherwise show the ground.
+        const float left = i > 0 ? -kSeamOverlap : kEdgeInset;
+        const float right = i + 1 < sections ? 0 : -kEdgeInset;
+        const float x0 = -size.x / 2 + sectionWidth * static_cast<float>(i) + left;
+        const float x1 = -size.x / 2 + sectionWidth * static_cast<float>(i + 1) + right;
         engine::GameObject& section = scene.CreateObject("GroundSection", &ground);
-        section.transform().SetPosition(
-            {-size.x / 2 + sectionWidth * (static_cast<float>(i) + 0.5f), 0, 0});
-        auto& renderer = makeup::AddLook(section, look.Sprite("Ground"),
-                                         {sectionWidth + kSeamOverlap, size.y}, 0);
+        section.transform().SetPosition({(x0 + x1) / 2, 0, 0});
+        auto& renderer =
+            makeup::AddLook(section, look.Sprite("Ground"), {x1 - x0, size.y - 2 * kEdgeInset}, 0);
         renderer.sortingLayerName = kGroundLayer;
         renderer.flipX = i % 2 == 1;
     }

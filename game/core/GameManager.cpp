@@ -129,6 +129,10 @@ void GameManager::Start() {
     LevelOpening::PlayTransition(engine(), startTransitionPref, snakeHead.Get());
     GatherBoard();
     if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
+    PlayLevelMusic();
+}
+
+void GameManager::PlayLevelMusic() {
     if (auto* sound = SoundManager::Instance())
         sound->PlayRandomMusic(
             {SoundID::MainGame1, SoundID::MainGame2, SoundID::MainGame3, SoundID::MainGame4});

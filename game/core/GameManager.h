@@ -55,17 +55,18 @@ class GameManager : public engine::Behaviour {
     ObjectList starEffectList;
 
     GameManager();
+    ~GameManager() override = default;
 
     // The level's manager, or null outside a level.
     static GameManager* Instance() { return instance_.Get(); }
 
     // A life is lost: the run stops (once per stop) and, without survival,
     // the level is over.
-    void ReduceLife();
-    void OnGameOver();
+    virtual void ReduceLife();
+    virtual void OnGameOver();
     void OnMapCompleted();
     // Puts the whole board back after a lost life (survival play).
-    void ResetGame();
+    virtual void ResetGame();
     // Three fragments fly from their HUD slots into the next star slot.
     void CompileStarFragment();
     // Toggles the snake's clock between normal and double speed.
@@ -76,18 +77,20 @@ class GameManager : public engine::Behaviour {
     void Start() override;
     void Update() override;
 
+    void StopCornerAnim();
+    void PlayLevelMusic();
+    float Now() const;
+
   private:
     void GatherBoard();
     void OpenEndPoint();
     // The one-time hint after a first crash, on the board that carries it.
     void ShowDeathHint(const UserData& record);
-    void StopCornerAnim();
     void CountLevelEndForAds();
     void ResetStartAndEndPoints(const Common& common);
     void RestoreBoardPieces();
     void ResetMovingPieces();
     void ResetBoosterEffects(Common& common);
-    float Now() const;
 
     static inline engine::Ref<GameManager> instance_;
 };

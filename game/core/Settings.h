@@ -136,6 +136,9 @@ struct Settings {
     static inline const std::string TutorialScene2 = "Tutorial2";
     static inline const std::string TutorialScene3 = "Tutorial3";
     static inline const std::string LevelScene = "Level";
+    static inline const std::string SurvivalScene = "Survival";
+    // The level a player must have won for the map to open survival play.
+    static constexpr int SurvivalOpenLevel = 10;
 
     // Object-pool kinds.
     static inline const std::string TapEffectPool = "tapEffect";

@@ -43,6 +43,7 @@ void UserData::Reset() {
     _isSFXOn = true;
     _isAdsOn = true;
     _isAnalyticsOn = false;
+    _bestSurvivalScore = 0;
     _energyStartSeconds = 0;
     _mapsData.clear();
     _wasPlayedTutorial = true;

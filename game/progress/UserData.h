@@ -107,6 +107,9 @@ class UserData {
     void SetShieldEat(std::int32_t value) { _shieldEat = value; }
     std::int32_t Died() const { return _died; }
     void SetDied(std::int32_t value) { _died = value; }
+    // The best score of a survival run.
+    std::int32_t BestSurvivalScore() const { return _bestSurvivalScore; }
+    void SetBestSurvivalScore(std::int32_t value) { _bestSurvivalScore = value; }
 
     bool operator==(const UserData&) const = default;
 
@@ -146,6 +149,7 @@ class UserData {
         visit("_died", self._died);
         visit("_isAdsOn", self._isAdsOn);
         visit("_isAnalyticsOn", self._isAnalyticsOn);
+        visit("_bestSurvivalScore", self._bestSurvivalScore);
     }
 
   private:
@@ -181,6 +185,7 @@ class UserData {
     std::int32_t _died = 0;
     bool _isAdsOn = false;
     bool _isAnalyticsOn = false;
+    std::int32_t _bestSurvivalScore = 0;
 };
 
 void to_json(nlohmann::json& json, const UserData& data);

@@ -13,6 +13,7 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupPlayLevelController.h"
 #include "game/screens/StarDisplay.h"
+#include "game/screens/StringConstrain.h"
 
 namespace taptail {
 namespace {
@@ -81,7 +82,7 @@ void BuildFinishLevel(engine::GameObject& root) {
 void BuildGameOver(engine::GameObject& root) {
     constexpr engine::Vec2 panelSize{860, 820};
     root.SetTag(PopupManager::MenuPopupTag);
-    engine::GameObject& panel = PopupLayout::Frame(root, panelSize, "Game Over");
+    engine::GameObject& panel = PopupLayout::Frame(root, panelSize, StringConstrain::GameOverTitle);
     auto& controller = root.AddComponent<PopupGameOverController>();
     engine::Text& line =
         PopupLayout::Label(panel, "GameOverText", {0, 110}, {640, 260}, kGameOverFontSize);

@@ -13,6 +13,7 @@
 #include "game/screens/MapScrollRect.h"
 #include "game/screens/MapSelectionController.h"
 #include "game/screens/PopupLayout.h"
+#include "game/screens/StringConstrain.h"
 
 namespace taptail {
 namespace {
@@ -23,6 +24,11 @@ constexpr float kPlusSize = 84;
 constexpr float kValueFont = 56;
 constexpr float kSmallFont = 36;
 constexpr engine::Vec2 kValueSize{170, 80};
+// At the right edge, where the level path leaves the most room.
+constexpr engine::Vec2 kSurvivalAt{395, -165};
+constexpr engine::Vec2 kSurvivalSize{250, 110};
+constexpr float kSurvivalFont = 40;
+constexpr float kSurvivalBestFont = 30;
 
 engine::GameObject& Stretched(engine::Scene& scene, const std::string& name,
                               engine::GameObject& parent) {
@@ -136,6 +142,22 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
         PopupLayout::TextButton(bar, "loginFBBtn", "Log in", {400, -150}, {220, 90});
     login.gameObject().SetActive(false);
     built.loginFBBtn = login.gameObject();
+
+    // Survival play, shown once it is open.
+    engine::Button& survival =
+        ControlButton(bar, "SurvivalButton", PopupLayout::kButtonSprite, kSurvivalAt, kSurvivalSize,
+                      controller, &MapSelectionController::PlaySurvival);
+    engine::Text& caption =
+        PopupLayout::Label(survival.gameObject(), "SurvivalText", {0, 12}, {230, 54}, kSurvivalFont,
+                           StringConstrain::SurvivalButtonCaption);
+    caption.color = engine::Color::White();
+    engine::Text& best =
+        PopupLayout::Label(survival.gameObject(), "SurvivalBestValue", {0, -30}, {230, 40},
+                           kSurvivalBestFont, StringConstrain::BestScoreFormat(0));
+    best.color = engine::Color::White();
+    survival.gameObject().SetActive(false);
+    built.survivalButton = survival.gameObject();
+    built.survivalBestText = best;
     return built;
 }
 

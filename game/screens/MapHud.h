@@ -29,6 +29,8 @@ class MapHud {
         engine::Ref<engine::Text> coinText;
         engine::Ref<engine::Text> energyText;
         engine::Ref<engine::GameObject> loginFBBtn;
+        engine::Ref<engine::GameObject> survivalButton;
+        engine::Ref<engine::Text> survivalBestText;
     };
 
     static Built Build(engine::Scene& scene, MapSelectionController& controller,

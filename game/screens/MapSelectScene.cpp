@@ -10,8 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
-#include "game/core/Settings.h"
 #include "game/core/CameraMovement.h"
+#include "game/core/Settings.h"
 #include "game/screens/BackKeyPrompt.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/MapArt.h"
@@ -65,6 +65,8 @@ void MapSelectScene::Build(engine::Engine& engine) {
     controller.mapContentPanel = hud.mapContentPanel;
     controller.scrollRect = hud.scrollRect;
     controller.loginFBBtn = hud.loginFBBtn;
+    controller.survivalButton = hud.survivalButton;
+    controller.survivalBestText = hud.survivalBestText;
     controller.starUI = MapArt::kStarFilledSprite;
     controller.starMapSelectionEffect = MapEffects::StarFill();
     controller.chapter1UnlockPref = MapEffects::ChapterUnlock(1);

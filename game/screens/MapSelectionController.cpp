@@ -15,6 +15,7 @@
 #include "game/progress/MapManager.h"
 #include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
+#include "game/screens/FadePanel.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/StringConstrain.h"
 #include "game/screens/UiSound.h"
@@ -51,6 +52,23 @@ void MapSelectionController::Start() {
     SetButtonInteractable(unlockChapter3.Get(), false);
     SettingLevelBtn();
     GetFriendHightestLevel();
+    ShowSurvivalButton();
+}
+
+void MapSelectionController::ShowSurvivalButton() {
+    const MapManager* maps = MapManager::Instance();
+    const bool open = maps && maps->CheckLevel(Settings::SurvivalOpenLevel);
+    if (survivalButton) survivalButton->SetActive(open);
+    if (survivalBestText)
+        survivalBestText->SetText(
+            StringConstrain::BestScoreFormat(UserData::Instance().BestSurvivalScore()));
+}
+
+void MapSelectionController::PlaySurvival() {
+    if (survivalStarted_) return;
+    survivalStarted_ = true;
+    PlayUiSound(SoundID::ButtonChangeScene);
+    FadePanel::LoadThroughFade(Settings::SurvivalScene);
 }
 
 void MapSelectionController::Update() {

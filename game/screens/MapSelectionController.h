@@ -33,6 +33,9 @@ class MapSelectionController : public engine::Behaviour {
     std::string starUI;
     // Hidden until social sign-in exists.
     engine::Ref<engine::GameObject> loginFBBtn;
+    // Shown once the level that opens survival play is won.
+    engine::Ref<engine::GameObject> survivalButton;
+    engine::Ref<engine::Text> survivalBestText;
     engine::Ref<engine::GameObject> unlockChapter2;
     engine::Ref<engine::GameObject> unlockChapter3;
     engine::Prefab starMapSelectionEffect;
@@ -65,6 +68,8 @@ class MapSelectionController : public engine::Behaviour {
     void OpenSetting();
     void OpenPopupSuggestCoin();
     void OpenPopupSuggestEnergy();
+    // Once per showing of the map: the survival board.
+    void PlaySurvival();
 
     // Sets up the level buttons from the player record and the hand-over.
     void SettingLevelBtn();
@@ -103,6 +108,7 @@ class MapSelectionController : public engine::Behaviour {
     static void SetOverlayShown(const engine::Ref<engine::GameObject>& overlay, bool shown);
     // A chapter overlay on show can be bought; a hidden one takes no taps.
     void EnableShownOverlays();
+    void ShowSurvivalButton();
     // Without a new level to open (every map level finished): the played
     // level's stars still fill in and the hand-over flag is consumed.
     void FinishUnlockWithoutNewLevel(engine::GameObject* played, int stars);
@@ -112,6 +118,7 @@ class MapSelectionController : public engine::Behaviour {
     void AppendFill(engine::Sequence& sequence, engine::GameObject& button, int star, int rank);
     // Catches the tutorial flags up with the highest level.
     static void CatchUpTutorials(int highest);
+    bool survivalStarted_ = false;
 };
 
 }  // namespace taptail

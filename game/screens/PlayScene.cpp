@@ -1,5 +1,9 @@
 #include "game/screens/PlayScene.h"
 
+#include <memory>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/ElementMakeUp.h"
 #include "game/board/LevelScene.h"
+#include "game/board/MoveAround.h"
+#include "game/progress/ReSkinAnimation.h"
+#include "game/progress/UserData.h"
 #include "game/screens/BackKeyPrompt.h"
 #include "game/screens/PlayGUIController.h"
 #include "game/screens/PopupLayout.h"
@@ -26,6 +34,19 @@ constexpr engine::Vec2 kPromptAt{0, -520};
 constexpr float kPromptFontSize = 80;
 constexpr float kPulseScale = 1.12f;
 constexpr float kPulseSeconds = 0.7f;
+// The demonstration, world units of the start screen's camera (5.6 x 10).
+constexpr float kDemoWidth = 3.6f;
+constexpr float kDemoHeight = 2.2f;
+constexpr engine::Vec3 kDemoStart{-1.8f, -2.1f, 0};
+constexpr engine::Vec2 kDemoHeadSize{0.5f, 0.5f};
+constexpr engine::Vec2 kDemoBodySize{0.45f, 0.45f};
+constexpr engine::Vec3 kHandAt{2.15f, -2.55f, 0};
+constexpr float kHandSize = 0.8f;
+constexpr float kHandTapSeconds = 0.3f;
+constexpr int kBackgroundOrder = -10;
+constexpr int kDemoOrder = 0;
+const std::string kHandSprite = "Tutorial/Hand";
+const std::string kHandTapSprite = "Tutorial/HandTap";
 
 void AddCamera(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("Main Camera");
@@ -48,6 +69,55 @@ engine::GameObject& AddPrompt(engine::Engine& engine, engine::GameObject& canvas
     return object;
 }
 
+// Drawn in the world, under the demonstration's snake; the title art and
+// the prompt are interface, over both.
+void AddBackground(engine::Scene& scene) {
+    const engine::Camera* camera = scene.FindObjectOfType<engine::Camera>();
+    const float height = 2 * (camera ? camera->orthographicSize() : 5);
+    const float width = height * (camera ? camera->aspect() : 0.5625f);
+    makeup::AddLook(scene.CreateObject("Background"), "Title/Background", {width, height},
+                    kBackgroundOrder);
+}
+
+std::shared_ptr<const engine::AnimatorController> HandController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->states = {engine::AnimatorState::Looping("Idle", 1, {kHandSprite}),
+                     engine::AnimatorState::Once("Tap", kHandTapSeconds, "Idle", {kHandTapSprite})};
+        c->transitions = {
+            engine::AnimatorTransition::OnTrigger(engine::kAnyState, "Tap", MoveAround::kHandTap)};
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    return controller;
+}
+
+// The snake of the selected skin circling its rectangle between the logo
+// and the prompt, and the hand that taps before each of its turns.
+void AddDemonstration(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateObject("MoveAround");
+    auto& demo = root.AddComponent<MoveAround>();
+    demo.top = {0, kDemoHeight};
+    demo.bot = {0, -kDemoHeight};
+    demo.right = {kDemoWidth, 0};
+    demo.left = {-kDemoWidth, 0};
+    const std::string skin =
+        "Snake/" + ReSkinAnimation::SheetNameFor(UserData::Instance().SelectedSkinIndex()) + "/";
+    engine::Ref<engine::GameObject>* pieces[] = {&demo.head, &demo.than0, &demo.than1, &demo.than2};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& piece = scene.CreateObject(i == 0 ? "Head" : "Body", &root);
+        piece.transform().SetPosition(kDemoStart);
+        // The head over the body, each piece over the one behind it.
+        makeup::AddLook(piece, skin + (i == 0 ? "dau" : "than"),
+                        i == 0 ? kDemoHeadSize : kDemoBodySize, kDemoOrder + 3 - i);
+        *pieces[i] = &piece;
+    }
+    engine::GameObject& hand = scene.CreateObject("Hand", &root);
+    hand.transform().SetPosition(kHandAt);
+    makeup::AddLook(hand, kHandSprite, {kHandSize, kHandSize}, kDemoOrder + 4);
+    hand.AddComponent<engine::Animator>().SetController(HandController());
+    demo.handTap = &hand;
+}
+
 }  // namespace
 
 void PlayScene::Build(engine::Engine& engine) {
@@ -55,11 +125,8 @@ void PlayScene::Build(engine::Engine& engine) {
     AddCamera(scene);
     engine::GameObject& canvas = scene.CreateObject("StartCanvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& background = scene.CreateObject("Background", &canvas);
-    auto& stretch = background.AddComponent<engine::RectTransform>();
-    stretch.SetAnchors({0, 0}, {1, 1});
-    stretch.sizeDelta = {0, 0};
-    background.AddComponent<engine::Image>().sprite = "Title/Background";
+    AddBackground(scene);
+    AddDemonstration(scene);
     PopupLayout::Picture(canvas, "Logo", "Title/Logo", kLogoAt, kLogoSize);
     engine::Text& name =
         PopupLayout::Label(canvas, "GameName", kNameAt, {1000, 200}, kNameFontSize, "Taptail");

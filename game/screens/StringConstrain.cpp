@@ -38,6 +38,12 @@ std::string StringConstrain::Format(const std::string& text,
     return result;
 }
 
+std::string StringConstrain::SurvivalScoreMsgFormat(int score, int best) {
+    return Format(SurvivalScoreMsg, {std::to_string(score), std::to_string(best)});
+}
+std::string StringConstrain::BestScoreFormat(int best) {
+    return Format(BestScore, {std::to_string(best)});
+}
 std::string StringConstrain::SkinConfirmMsgFormat(int price) {
     return Format(SkinConfirmMsg, {std::to_string(price)});
 }

@@ -13,6 +13,12 @@ struct StringConstrain {
 
     static inline const std::vector<std::string> GameOverMsg = {
         "You can do it!!!!!!", "Yes, Don't loose hope!!!!", "It's Possible Come on!"};
+    static inline const std::string GameOverTitle = "Game Over";
+    // The survival run that filled the board.
+    static inline const std::string BoardFullTitle = "Board Full!";
+    static inline const std::string SurvivalScoreMsg = "Score {0}\nBest {1}";
+    static inline const std::string BestScore = "BEST {0}";
+    static inline const std::string SurvivalButtonCaption = "Survival";
     static inline const std::string SuggestEnergyTitle = "Oops!";
     static inline const std::vector<std::string> SuggestEnergyMsg = {
         "Your snake seems to be tired. Do you want get some energy?",
@@ -52,6 +58,8 @@ struct StringConstrain {
     static inline const std::vector<std::string> ReplayGameMsgs = {
         "Hey, replay because you are a winner!"};
 
+    static std::string SurvivalScoreMsgFormat(int score, int best);
+    static std::string BestScoreFormat(int best);
     static std::string SkinConfirmMsgFormat(int price);
     static std::string ToolkitConfirmMsgFormat(int price);
     static std::string UnlockMapConfirmTitleFormat(int chapter);

@@ -67,9 +67,9 @@ void GameManagerTutorial::Start() {
     LevelOpening::PlayTransition(engine(), startTransitionPref, snakeHead.Get());
     FindLifeIcons();
     const std::pair<ObjectList*, const std::string*> lists[] = {
-        {&starUIs, &Settings::StarUITag},       {&starFragmentUIs, &Settings::StarFragmentUITag},
-        {&foodList, &Settings::FoodTag},        {&reverseFoodList, &Settings::ReverseFoodTag},
-        {&starList, &Settings::StarTag},        {&starFragmentList, &Settings::StarFragmentTag},
+        {&starUIs, &Settings::StarUITag}, {&starFragmentUIs, &Settings::StarFragmentUITag},
+        {&foodList, &Settings::FoodTag},  {&reverseFoodList, &Settings::ReverseFoodTag},
+        {&starList, &Settings::StarTag},  {&starFragmentList, &Settings::StarFragmentTag},
     };
     for (const auto& [list, tag] : lists) *list = WithTag(scene(), *tag);
     if (Common* common = Common::ShareInstance()) common->life = kLives;

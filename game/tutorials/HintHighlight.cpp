@@ -23,8 +23,8 @@ HintHighlight& HintHighlight::Build(engine::GameObject& panel, const std::string
     auto& highlight = root.AddComponent<HintHighlight>();
     for (engine::GameObject* target : targets) {
         if (!target) continue;
-        engine::Image& ring = PopupLayout::Picture(root, "Ring", sprite, {0, 0},
-                                                   {kRingSize, kRingSize});
+        engine::Image& ring =
+            PopupLayout::Picture(root, "Ring", sprite, {0, 0}, {kRingSize, kRingSize});
         ring.raycastTarget = false;
         highlight.rings_.push_back({target, &ring.gameObject()});
     }

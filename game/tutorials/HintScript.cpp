@@ -10,19 +10,19 @@
 #include "game/screens/PopupLayout.h"
 #include "game/tutorials/HintHighlight.h"
 #include "game/tutorials/TutorialCanvas.h"
+#include "game/tutorials/TutorialTexts.h"
 
 namespace taptail {
 namespace {
 
 const std::string kMenuButtonTag = "MenuButton";
-const std::string kGotIt = "Got it";
 
 }  // namespace
 
 HintScript::HintScript(std::string name, Rule rule) : name_(std::move(name)), rule_(rule) {}
 
 std::vector<std::pair<std::string, std::string>> HintScript::Buttons() const {
-    return {{name_ + "Button", kGotIt}};
+    return {{name_ + "Button", TutorialTexts::GotIt}};
 }
 
 void HintScript::Start() {
@@ -48,12 +48,14 @@ void HintScript::OnTriggerEnter2D(engine::Collider2D& other) {
 
 bool HintScript::GateOpen() const {
     switch (rule_.gate) {
-        case Gate::FirstSteps: return !UserData::Instance().WasPlayedTutorial();
+        case Gate::FirstSteps:
+            return !UserData::Instance().WasPlayedTutorial();
         case Gate::Level: {
             const Common* common = Common::ShareInstance();
             return common && common->isCurrentMapTutorial;
         }
-        case Gate::None: break;
+        case Gate::None:
+            break;
     }
     return true;
 }

@@ -44,8 +44,8 @@ void Level6Tutorial::Start() {
 }
 
 engine::GameObject& Level6Tutorial::MakeArrow(const std::string& name) {
-    engine::Image& image = PopupLayout::Picture(TutorialCanvas::Get(engine()), name, kArrowSprite,
-                                                {0, 0}, kArrowSize);
+    engine::Image& image =
+        PopupLayout::Picture(TutorialCanvas::Get(engine()), name, kArrowSprite, {0, 0}, kArrowSize);
     image.raycastTarget = false;
     image.gameObject().SetActive(false);
     return image.gameObject();

@@ -93,11 +93,12 @@ std::vector<engine::GameObject*> Level2Tutorial2::DefaultHighlight() const {
 
 // ---- Level 3 ---------------------------------------------------------------
 
-Level3Tutorial::Level3Tutorial() : HintScript("Level3Tutorial", [] {
-                                       Rule rule{Gate::Level, true, 0.6f, -7};
-                                       rule.restores = true;
-                                       return rule;
-                                   }()) {}
+Level3Tutorial::Level3Tutorial()
+    : HintScript("Level3Tutorial", [] {
+          Rule rule{Gate::Level, true, 0.6f, -7};
+          rule.restores = true;
+          return rule;
+      }()) {}
 
 void Level3Tutorial::Arm() {
     ArmUnless(UserData::Instance().CompleteTutorialPhase1_2(), true);
@@ -111,11 +112,12 @@ void Level3Tutorial::OnDone() {
     SaveFlags(&UserData::SetCompleteTutorialPhase1_2);
 }
 
-Level3Tutorial2::Level3Tutorial2() : HintScript("Level3Tutorial2", [] {
-                                         Rule rule{Gate::Level, true, 0.6f, -7};
-                                         rule.restores = true;
-                                         return rule;
-                                     }()) {}
+Level3Tutorial2::Level3Tutorial2()
+    : HintScript("Level3Tutorial2", [] {
+          Rule rule{Gate::Level, true, 0.6f, -7};
+          rule.restores = true;
+          return rule;
+      }()) {}
 
 void Level3Tutorial2::OnShow() {
     ClearGameTutorial();
@@ -125,11 +127,12 @@ std::vector<engine::GameObject*> Level3Tutorial2::DefaultHighlight() const {
     return ActiveWithTag(Settings::ReverseFoodTag);
 }
 
-Level3Tutorial3::Level3Tutorial3() : HintScript("Level3Tutorial3", [] {
-                                         Rule rule{Gate::Level, false, 0.6f, -7};
-                                         rule.restores = true;
-                                         return rule;
-                                     }()) {}
+Level3Tutorial3::Level3Tutorial3()
+    : HintScript("Level3Tutorial3", [] {
+          Rule rule{Gate::Level, false, 0.6f, -7};
+          rule.restores = true;
+          return rule;
+      }()) {}
 
 std::vector<std::pair<std::string, std::string>> Level3Tutorial3::Buttons() const {
     return {{"Level3Tutorial3Complete", "Complete"}, {"Level3Tutorial3PlayAgain", "Play again"}};

@@ -21,7 +21,8 @@ engine::Vec2 TutorialCanvas::FromWorld(engine::Engine& engine, engine::Vec3 worl
     return camera ? FromScreen(engine, camera->WorldToScreenPoint(world)) : engine::Vec2{};
 }
 
-engine::Vec2 TutorialCanvas::FromElement(engine::Engine& engine, const engine::GameObject& element) {
+engine::Vec2 TutorialCanvas::FromElement(engine::Engine& engine,
+                                         const engine::GameObject& element) {
     const auto* rect = element.GetComponent<engine::RectTransform>();
     if (!rect) return {};
     const engine::UiRect box = rect->ScreenRect();

@@ -9,8 +9,8 @@
 #include "game/board/BoardElementRegistry.h"
 #include "game/board/ElementMakeUp.h"
 #include "game/board/LevelPlayElements.h"
-#include "game/tutorials/LevelTutorials.h"
 #include "game/tutorials/Level6Tutorial.h"
+#include "game/tutorials/LevelTutorials.h"
 #include "game/tutorials/TapHints.h"
 #include "game/tutorials/TutorialZones.h"
 

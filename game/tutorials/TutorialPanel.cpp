@@ -28,9 +28,12 @@ constexpr float kPulseSeconds = 0.3f;
 
 float CardY(TutorialPanel::Place place) {
     switch (place) {
-        case TutorialPanel::Place::Top: return 600;
-        case TutorialPanel::Place::Middle: return 0;
-        case TutorialPanel::Place::Bottom: break;
+        case TutorialPanel::Place::Top:
+            return 600;
+        case TutorialPanel::Place::Middle:
+            return 0;
+        case TutorialPanel::Place::Bottom:
+            break;
     }
     return -600;
 }
@@ -82,7 +85,8 @@ TutorialPanel& TutorialPanel::Build(engine::GameObject& canvas, const Layout& la
     whole.sizeDelta = {0, 0};
     auto& panel = root.AddComponent<TutorialPanel>();
 
-    engine::Image& dim = PopupLayout::Picture(root, "BG", PopupLayout::kDimSprite, {0, 0}, kDimSize);
+    engine::Image& dim =
+        PopupLayout::Picture(root, "BG", PopupLayout::kDimSprite, {0, 0}, kDimSize);
     dim.color = {0, 0, 0, 0};
     // A panel dismissed by a tap anywhere must let the tap through.
     dim.raycastTarget = !layout.buttons.empty();
@@ -100,7 +104,8 @@ TutorialPanel& TutorialPanel::Build(engine::GameObject& canvas, const Layout& la
     words.wrap = true;
     words.color.a = 0;
     panel.text = &words;
-    panel.restPositions_.push_back(words.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition);
+    panel.restPositions_.push_back(
+        words.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition);
 
     const float count = static_cast<float>(layout.buttons.size());
     const float rowWidth = count * kButtonSize.x + (count - 1) * kButtonGap;
@@ -130,7 +135,6 @@ float TutorialPanel::CanvasUnitsPerWorldUnit() const {
 }
 
 void TutorialPanel::Show(float bgAlpha, float buttonStagger) {
-    dimAlpha_ = bgAlpha;
     gameObject().SetActive(true);
     shown_.push_back(gameObject().name());
     if (bg) {
@@ -158,19 +162,24 @@ void TutorialPanel::Slide(engine::GameObject& part, float by, float delay,
     if (!rect) return;
     engine::Ref<engine::RectTransform> target(rect);
     const float from = rect->anchoredPosition.x;
-    sequence.Insert(delay, engine().tweens()
-                               .Value(from, from + by, kSlideSeconds,
-                                      [target](float x) {
-                                          if (target) target->anchoredPosition.x = x;
-                                      },
-                                      &part)
+    sequence.Insert(delay, engine()
+                               .tweens()
+                               .Value(
+                                   from, from + by, kSlideSeconds,
+                                   [target](float x) {
+                                       if (target) target->anchoredPosition.x = x;
+                                   },
+                                   &part)
                                .SetEase(engine::Ease::InBack));
 }
 
 void TutorialPanel::Dismiss(float slide, Callback done) {
     engine::TweenManager& tweens = engine().tweens();
     for (const auto& button : buttons)
-        if (button) tweens.KillTarget(button->gameObject());
+        if (button) {
+            tweens.KillTarget(button->gameObject());
+            button->gameObject().transform().SetLocalScale({1, 1, 1});
+        }
     engine::Sequence& sequence = tweens.CreateSequence();
     const float by = slide * CanvasUnitsPerWorldUnit();
     float delay = 0;
@@ -212,7 +221,8 @@ void TutorialPanel::PulseButton(float delay) {
     if (buttons.empty() || !buttons.front()) return;
     engine::Ref<engine::Button> button = buttons.front();
     engine().tweens().DelayedCall(delay, [button] {
-        if (!button) return;
+        // A panel dismissed in the meantime does not pulse.
+        if (!button || !button->gameObject().activeInHierarchy()) return;
         engine::GameObject& object = button->gameObject();
         const engine::Vec3 rest = object.transform().localScale();
         object.engine()

@@ -86,7 +86,6 @@ class TutorialPanel : public engine::Behaviour {
 
     static inline std::vector<std::string> shown_;
     std::vector<engine::Vec2> restPositions_;
-    float dimAlpha_ = 0;
 };
 
 }  // namespace taptail

@@ -6,8 +6,6 @@
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
-#include "game/progress/UserData.h"
-#include "game/screens/FadePanel.h"
 #include "game/screens/PopupManager.h"
 #include "game/tutorials/GameManagerTutorial.h"
 #include "game/tutorials/HintHighlight.h"
@@ -115,10 +113,7 @@ bool TutorialScene2Controller::GoalMet() const {
 }
 
 void TutorialScene2Controller::LeaveForNextScene() {
-    FadePanel::LoadThroughFade(Settings::MapSelectScene);
-    UserData& record = UserData::Instance();
-    record.SetCompleteBeginTutorial(true);
-    record.Save();
+    FinishForMap();
 }
 
 }  // namespace taptail

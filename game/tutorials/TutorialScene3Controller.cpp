@@ -1,8 +1,6 @@
 #include "game/tutorials/TutorialScene3Controller.h"
 
 #include "game/core/Settings.h"
-#include "game/progress/UserData.h"
-#include "game/screens/FadePanel.h"
 #include "game/tutorials/HintHighlight.h"
 #include "game/tutorials/TutorialPanel.h"
 
@@ -18,10 +16,7 @@ bool TutorialScene3Controller::GoalMet() const {
 }
 
 void TutorialScene3Controller::LeaveForNextScene() {
-    FadePanel::LoadThroughFade(Settings::MapSelectScene);
-    UserData& record = UserData::Instance();
-    record.SetCompleteBeginTutorial(true);
-    record.Save();
+    FinishForMap();
 }
 
 }  // namespace taptail

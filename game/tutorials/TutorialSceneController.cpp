@@ -6,6 +6,7 @@
 #include "game/board/EdiblePiece.h"
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
+#include "game/core/Settings.h"
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
 #include "game/tutorials/GameManagerTutorial.h"
@@ -58,6 +59,13 @@ void TutorialSceneController::NextScene() {
     if (btnClicked) return;
     btnClicked = true;
     LeaveForNextScene();
+}
+
+void TutorialSceneController::FinishForMap() {
+    FadePanel::LoadThroughFade(Settings::MapSelectScene);
+    UserData& record = UserData::Instance();
+    record.SetCompleteBeginTutorial(true);
+    record.Save();
 }
 
 void TutorialSceneController::PlayAgain() {

@@ -36,6 +36,9 @@ class TutorialSceneController : public engine::Behaviour {
     bool AllEaten(const std::string& tag) const;
     virtual bool GoalMet() const = 0;
     virtual void LeaveForNextScene() = 0;
+    // The last scene's way out: to the map, with the introductory tutorial
+    // marked done.
+    void FinishForMap();
 };
 
 }  // namespace taptail

@@ -59,16 +59,17 @@ void AddLives(engine::Scene& scene) {
 
 TutorialPanel& Panel(engine::Engine& engine, const std::string& name, const std::string& words,
                      Place place, std::vector<std::pair<std::string, std::string>> buttons) {
-    return TutorialPanel::Build(TutorialCanvas::Get(engine), {name, words, std::move(buttons), place});
+    return TutorialPanel::Build(TutorialCanvas::Get(engine),
+                                {name, words, std::move(buttons), place});
 }
 
 // The end panel's two buttons go on, or play the scene again.
 template <class Controller>
 void AddEndPanel(engine::Engine& engine, Controller& controller, const std::string& scene,
                  const std::string& words) {
-    TutorialPanel& panel = Panel(engine, scene + "End", words, Place::Middle,
-                                 {{scene + "Next", TutorialTexts::Next},
-                                  {scene + "PlayAgain", TutorialTexts::PlayAgain}});
+    TutorialPanel& panel = Panel(
+        engine, scene + "End", words, Place::Middle,
+        {{scene + "Next", TutorialTexts::Next}, {scene + "PlayAgain", TutorialTexts::PlayAgain}});
     PopupLayout::Wire(*panel.buttons[0], controller, &TutorialSceneController::NextScene);
     PopupLayout::Wire(*panel.buttons[1], controller, &TutorialSceneController::PlayAgain);
     controller.endPanel = &panel;
@@ -97,8 +98,8 @@ void BuildWelcome(engine::Engine& engine, TutorialScene1Controller& controller) 
     auto& whole = *root.GetComponent<engine::RectTransform>();
     whole.SetAnchors({0, 0}, {1, 1});
     controller.tutorial = &root;
-    engine::Image& dim = PopupLayout::Picture(root, "BG", PopupLayout::kDimSprite, {0, 0},
-                                              {2160, 3840});
+    engine::Image& dim =
+        PopupLayout::Picture(root, "BG", PopupLayout::kDimSprite, {0, 0}, {2160, 3840});
     dim.color = {0, 0, 0, 0};
     controller.bg = &dim;
     const std::string* lines[] = {&TutorialTexts::WelcomeLine1, &TutorialTexts::WelcomeLine2,
@@ -180,15 +181,17 @@ void BuildScene3(engine::Engine& engine, const Board& board) {
 }  // namespace
 
 std::filesystem::path TutorialScenes::BoardPath(int number) {
-    return LevelFiles::LevelsDirectory() / "tutorials" / ("Tutorial" + std::to_string(number) + ".tmj");
+    return LevelFiles::LevelsDirectory() / "tutorials" /
+           ("Tutorial" + std::to_string(number) + ".tmj");
 }
 
 void TutorialScenes::Register(engine::Engine& engine) {
     const LevelScene::Builder builders[kCount] = {BuildScene1, BuildScene2, BuildScene3};
     for (int i = 0; i < kCount; ++i)
-        engine.RegisterScene("Tutorial" + std::to_string(i + 1), [i, build = builders[i]](engine::Engine& e) {
-            LevelScene::BuildFromFile(e, BoardPath(i + 1), build);
-        });
+        engine.RegisterScene("Tutorial" + std::to_string(i + 1),
+                             [i, build = builders[i]](engine::Engine& e) {
+                                 LevelScene::BuildFromFile(e, BoardPath(i + 1), build);
+                             });
 }
 
 }  // namespace taptail

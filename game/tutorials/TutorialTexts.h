@@ -18,7 +18,8 @@ struct TutorialTexts {
     static inline const std::string ReverseIntro =
         "This purple food is special: after you eat it, your taps turn the other way.";
     static inline const std::string ReverseHere = "Here it is! Eat it and your turns flip.";
-    static inline const std::string CrashTip = "Ouch! Tap to start again. What you ate stays eaten.";
+    static inline const std::string CrashTip =
+        "Ouch! Tap to start again. What you ate stays eaten.";
     static inline const std::string Scene2End = "You're ready! On to the real levels.";
 
     static inline const std::string ReverseGoal = "Every purple food eaten! Head for the exit.";

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "game/progress/DataDirectory.h"
@@ -18,8 +20,12 @@ class ScratchRecord {
   public:
     explicit ScratchRecord(const std::string& prefix = "taptail") {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = prefix + "-" + test->test_suite_name() + "-" + test->name();
+        // The process id keeps suites run side by side on one machine apart.
+        std::string name = prefix + "-" + test->test_suite_name() + "-" + test->name() + "-" +
+                           std::to_string(::getpid());
         std::replace(name.begin(), name.end(), '/', '-');
+        // Two runs of the suite at once (two clones, say) keep apart.
+        name += "-" + std::to_string(getpid());
         directory_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);

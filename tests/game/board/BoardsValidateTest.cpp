@@ -11,6 +11,7 @@
 #include "game/board/BoardFile.h"
 #include "game/board/BoardsMapWriter.h"
 #include "game/board/LevelFiles.h"
+#include "game/tutorials/TutorialScenes.h"
 
 namespace taptail {
 namespace {
@@ -67,9 +68,13 @@ TEST_F(BoardsValidateTest, ExitsZeroOnlyWhenEveryBoardIsValid) {
 }
 
 TEST(BoardsShippedTest, EveryShippedBoardValidates) {
-    for (const LevelFiles::Level& level : LevelFiles::ShippedLevels()) {
-        SCOPED_TRACE(level.path.string());
-        const BoardLoadResult result = BoardFile::Load(level.path);
+    std::vector<std::filesystem::path> boards;
+    for (const LevelFiles::Level& level : LevelFiles::ShippedLevels()) boards.push_back(level.path);
+    for (int scene = 1; scene <= TutorialScenes::kCount; ++scene)
+        boards.push_back(TutorialScenes::BoardPath(scene));
+    for (const std::filesystem::path& board : boards) {
+        SCOPED_TRACE(board.string());
+        const BoardLoadResult result = BoardFile::Load(board);
         for (const BoardProblem& problem : result.problems) ADD_FAILURE() << problem.ToString();
         EXPECT_TRUE(result.valid());
     }

@@ -191,6 +191,30 @@ TEST_F(TwoSnakeTest, GrowthWaitsWhileTheTailIsAtACornerThenComesAllAtOnce) {
     EXPECT_NEAR(before.y - last.y, 0.3f, kTolerance);
 }
 
+TEST_F(TwoSnakeTest, ATailReachingItsBendHoldsGrowthUntilTheMarkerGoes) {
+    Tap();
+    RunSeconds(0.5);
+    Tap();
+    ASSERT_EQ(FemaleCorners(), 1);
+    ASSERT_TRUE(engine_.RunUntil([&] { return common_->isFemaleTailReachedCorner; }, 10, kFrame));
+    female_->AddChild();
+    engine_.Tick(kFrame);
+    EXPECT_EQ(female_->childList.size(), 3u);
+    EXPECT_EQ(female_->pendingAddChildCount, 1);
+
+    ASSERT_TRUE(engine_.RunUntil([&] { return !common_->isFemaleTailReachedCorner; }, 5, kFrame));
+    engine_.Tick(kFrame);
+    EXPECT_EQ(FemaleCorners(), 0);
+    ASSERT_EQ(female_->childList.size(), 4u);
+    // Round the bend: the new tail hangs behind the old one, facing right like it.
+    const engine::Transform& oldTail = female_->childList[2]->transform();
+    const engine::Transform& newTail = female_->childList[3]->transform();
+    EXPECT_NEAR(engine::NormalizeDegrees(newTail.rotationZ()), Settings::Direction::Right,
+                kTolerance);
+    EXPECT_NEAR(oldTail.position().x - newTail.position().x, 0.3f, 0.01f);
+    EXPECT_NEAR(oldTail.position().y, newTail.position().y, 0.01f);
+}
+
 TEST_F(TwoSnakeTest, FoodTheSecondHeadEatsGrowsItAndCountsForTheLevel) {
     Tap();
     engine::GameObject& food = engine_.scene().CreateObject("Food");

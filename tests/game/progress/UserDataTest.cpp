@@ -115,7 +115,8 @@ TEST_F(ProgressUserData, FileIsReadableJsonKeyedByTheFieldNames) {
                                             "_shieldEat",
                                             "_died",
                                             "_isAdsOn",
-                                            "_isAnalyticsOn"};
+                                            "_isAnalyticsOn",
+                                            "_bestSurvivalScore"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(json["_mapsData"][0], (nlohmann::json{{"level_id", 2}, {"score", 900}, {"star", 3}}));
     // The file holds the server's access token.

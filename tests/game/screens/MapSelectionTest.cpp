@@ -137,6 +137,29 @@ TEST_F(MapSelectionTest, OpensTheLevelsAndOverlaysTheRecordAllows) {
     }
 }
 
+TEST_F(MapSelectionTest, TheSurvivalButtonOpensOnceLevelTenIsWonAndShowsTheBestScore) {
+    struct Case {
+        int won;
+        bool shown;
+    };
+    for (const Case c : {Case{9, false}, Case{10, true}, Case{12, true}}) {
+        SCOPED_TRACE(c.won);
+        UserData::Instance().MapsData().clear();
+        Record(c.won);
+        UserData::Instance().SetBestSurvivalScore(3500);
+        ShowMap();
+        ASSERT_TRUE(controller_->survivalButton);
+        EXPECT_EQ(controller_->survivalButton->name(), "SurvivalButton");
+        EXPECT_EQ(controller_->survivalButton->activeSelf(), c.shown);
+        EXPECT_EQ(controller_->survivalBestText->text(), StringConstrain::BestScoreFormat(3500));
+        scene().Destroy(controller_->gameObject());
+        for (engine::GameObject* root : scene().Roots())
+            if (root->name() == "MapCanvas" || root->name() == "Main Camera")
+                scene().Destroy(*root);
+        engine_.Tick(testing::kFrame);
+    }
+}
+
 TEST_F(MapSelectionTest, AFirstFinishFillsItsStarsPaysAndOpensTheNextLevelsPopup) {
     Record(3);
     UserData::Instance().SetEarnScoin(100);

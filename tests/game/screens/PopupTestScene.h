@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -23,7 +25,8 @@ class PopupTestScene : public ::testing::Test {
     PopupTestScene() {
         directory_ = std::filesystem::temp_directory_path() /
                      ("taptail-popup-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         DataDirectory::Set(directory_.string());

@@ -68,6 +68,8 @@ const std::string kTutorial2 =
     "25.5 click TutorialScene2TriggerButton\n"
     "30.5\n"
     "35 click Tutorial2Next\n"
+    // A second press while the screen fades loads nothing more.
+    "35.2 click Tutorial2Next\n"
     "scene MapSelect\n";
 
 TEST_F(TutorialPlayTest, ANewPlayerGoesFromTheStartScreenThroughBothScenesToTheMap) {
@@ -83,6 +85,17 @@ TEST_F(TutorialPlayTest, ANewPlayerGoesFromTheStartScreenThroughBothScenesToTheM
     EXPECT_TRUE(UserData::Instance().CompleteBeginTutorial());
     // The tutorial records no level.
     EXPECT_EQ(outcome.highestLevel, 0);
+}
+
+TEST_F(TutorialPlayTest, ThePracticeSceneOpensItsExitOnceEveryReverseFoodIsEaten) {
+    // The first reverse food makes the next tap turn left; the second one
+    // turns taps right again, up to the exit.
+    const Replay::Outcome outcome =
+        Run("Tutorial3", "3\n13\n17.5\n24 click Tutorial3Next\nscene MapSelect\n");
+    EXPECT_EQ(Story(outcome),
+              (std::vector<std::string>{"scene Tutorial3", "hint Tutorial3Goal", "endPointOpened",
+                                        "hint Tutorial3End", "scene MapSelect"}));
+    EXPECT_TRUE(UserData::Instance().CompleteBeginTutorial());
 }
 
 TEST_F(TutorialPlayTest, ThePlayerWhoFinishedTheTutorialGoesStraightToTheMap) {
@@ -101,9 +114,8 @@ TEST_F(TutorialPlayTest, AHitStopsTheSnakeAndATapPutsItBackWithWhatWasEatenStill
                                         "40\n",
                                         3);
     const std::vector<std::string> story = Story(outcome);
-    const std::vector<std::string> expected = {
-        "scene Tutorial1", "hint TutorialScene1Trigger1", "hint TutorialScene1Trigger2",
-        "lifeLost", "reset"};
+    const std::vector<std::string> expected = {"scene Tutorial1", "hint TutorialScene1Trigger1",
+                                               "hint TutorialScene1Trigger2", "lifeLost", "reset"};
     EXPECT_EQ(story, expected);
     EXPECT_EQ(outcome.life, 2);
     int food = 0;
