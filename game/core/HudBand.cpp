@@ -61,7 +61,7 @@ engine::GameObject& HudBand::Build(engine::Scene& scene, int level) {
 
     engine::Text& score =
         HudScore::AddTo(Place(canvas, HudScore::kLabelName, kScoreLabel, {116, 40}));
-    score.fontSize = 60;
+    score.fontSize = 50;
     score.color = kInk;
 
     HudLives::AddTo(canvas, kLives);

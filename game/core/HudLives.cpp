@@ -24,12 +24,15 @@ HudLives& HudLives::AddTo(engine::GameObject& canvas, engine::Vec2 centre) {
     return lives;
 }
 
+std::string HudLives::LivesText(const Common* common) {
+    if (common && common->isSurvivalSnake) return "\u221e";
+    return common && common->isGameOver ? "0" : "1";
+}
+
 void HudLives::Update() {
-    const Common* common = Common::ShareInstance();
-    const int life = common ? common->life : 0;
-    if (!label_ || life == shown_) return;
-    shown_ = life;
-    label_->SetText(std::to_string(life));
+    if (!label_) return;
+    const std::string text = LivesText(Common::ShareInstance());
+    if (label_->text() != text) label_->SetText(text);
 }
 
 }  // namespace taptail

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
@@ -11,8 +13,11 @@ class Text;
 
 namespace taptail {
 
-// The HUD's lives: a heart and Common.life beside it (each life pays the
-// life bonus when the level is completed), updated as it changes.
+class Common;
+
+// The HUD's lives: a heart and the lives the run has left beside it: one,
+// none once the level is lost, and no end while the survival toolkit
+// brings the snake back after every loss.
 class HudLives : public engine::Behaviour {
   public:
     static constexpr const char* kLabelName = "LifeValue";
@@ -24,8 +29,10 @@ class HudLives : public engine::Behaviour {
     void Update() override;
 
   private:
+    // The count for the level state, as shown.
+    static std::string LivesText(const Common* common);
+
     engine::Ref<engine::Text> label_;
-    int shown_ = -1;
 };
 
 }  // namespace taptail

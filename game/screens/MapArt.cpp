@@ -57,6 +57,8 @@ constexpr int kPropsPerChapter = 120;
 constexpr float kClearOfStops = 0.85f;
 constexpr float kClearOfPath = 0.4f;
 constexpr float kTreeSpacing = 1.1f;
+// Above the chapter's purchase overlay, which lies across the boundary.
+constexpr float kGateRise = 0.85f;
 
 constexpr engine::Vec2 kButtonSize{0.9f, 0.9f};
 constexpr engine::Vec2 kStarSize{0.32f, 0.32f};
@@ -172,8 +174,9 @@ void AddGates(engine::Scene& scene, engine::GameObject& root) {
     for (int chapter = 2; chapter <= MapLayout::kChapters; ++chapter) {
         const float lastBefore = static_cast<float>((chapter - 1) * MapLayout::kLevelsPerChapter);
         const engine::Vec2 at = MapLayout::LevelPosition(lastBefore + 0.5f);
-        AddSprite(Piece(scene, root, "ChapterGate" + std::to_string(chapter), {at.x, at.y + 0.2f}),
-                  "Map/ChapterGate", {1.6f, 0.96f}, kStop);
+        AddSprite(
+            Piece(scene, root, "ChapterGate" + std::to_string(chapter), {at.x, at.y + kGateRise}),
+            "Map/ChapterGate", {1.6f, 0.96f}, kStop);
     }
 }
 

@@ -104,6 +104,10 @@ void Level3Tutorial::Arm() {
     ArmUnless(UserData::Instance().CompleteTutorialPhase1_2(), true);
 }
 
+std::vector<engine::GameObject*> Level3Tutorial::DefaultHighlight() const {
+    return ActiveWithTag(Settings::StarFragmentTag);
+}
+
 void Level3Tutorial::OnShow() {
     ClearGameTutorial();
 }

@@ -57,13 +57,15 @@ class Level2Tutorial2 : public HintScript {
     std::vector<engine::GameObject*> DefaultHighlight() const override;
 };
 
-// The board's new element (set by the board's target); closes phase 1-2.
+// The board's new element (the board's target, by default the star
+// fragments); closes the second part of the first steps.
 class Level3Tutorial : public HintScript {
   public:
     Level3Tutorial();
 
   protected:
     void Arm() override;
+    std::vector<engine::GameObject*> DefaultHighlight() const override;
     void OnShow() override;
     void OnDone() override;
 };

@@ -11,7 +11,9 @@
 #include "game/board/BoardFile.h"
 #include "game/board/BoardsMapWriter.h"
 #include "game/board/FoodController.h"
+#include "game/board/HelmetController.h"
 #include "game/board/LevelScene.h"
+#include "game/board/RockController.h"
 #include "game/core/Common.h"
 #include "game/core/FemaleInputController.h"
 #include "game/core/FemaleSnake.h"
@@ -228,6 +230,26 @@ TEST_F(TwoSnakeTest, FoodTheSecondHeadEatsGrowsItAndCountsForTheLevel) {
     EXPECT_EQ(player_->childList.size(), 2u);
     EXPECT_EQ(common_->score, Settings::FoodScore);
     EXPECT_EQ(common_->foodEat, 1);
+}
+
+TEST_F(TwoSnakeTest, AHelmetTheSecondHeadTakesIsItsOwnAndBreaksARockForIt) {
+    Tap();
+    const engine::Vec3 head = female_->transform().position();
+    const auto place = [&](const char* name, float ahead) -> engine::GameObject& {
+        engine::GameObject& object = engine_.scene().CreateObject(name);
+        object.transform().SetPosition({head.x, head.y + ahead, 0});
+        object.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.1f, 0.1f});
+        return object;
+    };
+    place("Helmet", 0.3f).AddComponent<HelmetController>();
+    place("Rock", 0.9f).AddComponent<RockController>();
+    RunSeconds(2.5);
+    EXPECT_TRUE(female_->isHaveHelmet);
+    EXPECT_FALSE(common_->isHaveHelmet);
+    RunSeconds(3.5);
+    EXPECT_FALSE(female_->isHaveHelmet);
+    EXPECT_FALSE(common_->isCantMove);
+    EXPECT_FALSE(engine_.scene().Find("Rock"));
 }
 
 TEST_F(TwoSnakeTest, TheBoardResetPutsTheSecondSnakeBackUnarmed) {

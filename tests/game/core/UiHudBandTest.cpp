@@ -31,7 +31,7 @@ TEST(UiHudBand, TheLabelsSitInTheBandClearOfTheStarsAndFollowTheLevelState) {
     e.Tick(1.0 / 60);
     EXPECT_EQ(TextOf(e, HudBand::kLevelLabelName).text(), "LEVEL 12");
     EXPECT_EQ(TextOf(e, HudScore::kLabelName).text(), "0");
-    EXPECT_EQ(TextOf(e, HudLives::kLabelName).text(), "0");
+    EXPECT_EQ(TextOf(e, HudLives::kLabelName).text(), "1") << "the run's one life";
     for (const char* name :
          {HudBand::kLevelLabelName.c_str(), HudScore::kLabelName, HudLives::kLabelName}) {
         const engine::UiRect rect = RectOf(e, name);
@@ -43,10 +43,14 @@ TEST(UiHudBand, TheLabelsSitInTheBandClearOfTheStarsAndFollowTheLevelState) {
     }
 
     common.score = 1250;
-    common.life = 2;
+    common.isSurvivalSnake = true;
     e.Tick(1.0 / 60);
     EXPECT_EQ(TextOf(e, HudScore::kLabelName).text(), "1250");
-    EXPECT_EQ(TextOf(e, HudLives::kLabelName).text(), "2");
+    EXPECT_EQ(TextOf(e, HudLives::kLabelName).text(), "\u221e") << "the survival toolkit";
+    common.isSurvivalSnake = false;
+    common.isGameOver = true;
+    e.Tick(1.0 / 60);
+    EXPECT_EQ(TextOf(e, HudLives::kLabelName).text(), "0") << "the level is lost";
 }
 
 TEST(UiHudBand, TheCameraShowsTheWholeBoardBetweenTheBandAndThePromptStrip) {
