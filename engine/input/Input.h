@@ -27,6 +27,8 @@ enum class Key {
     Right,
     Up,
     Down,
+    P,
+    Shift,  // either shift key
     F1,
     F2,
     F3,

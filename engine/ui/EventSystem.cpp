@@ -139,6 +139,9 @@ void EventSystem::BeginPress(Vec2 position) {
     press.dragTarget = FindHandler<DragHandler>(hit).first;
     press.data.pointerPress = press.clickTarget.Get();
     press_ = press;
+    // Last: the handler may open or close elements under the pointer.
+    if (auto [target, down] = FindHandler<PointerDownHandler>(hit); down)
+        down->OnPointerDown(press.data);
 }
 
 void EventSystem::MovePress(Vec2 position) {

@@ -13,7 +13,8 @@ namespace engine {
 class GameObject;
 
 // Routes the first pointer (the first touch, else the primary mouse
-// button) to the user interface: a press and release on the same element
+// button) to the user interface: a press tells the nearest press handler
+// under it at once; a press and release on the same element
 // is a click for its nearest click handler (the element or an ancestor); a
 // press that moves kDragThreshold pixels becomes a drag for its nearest
 // drag handler, and then clicks nothing. While enabled it answers the

@@ -26,6 +26,14 @@ class PointerClickHandler {
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
+// Components that react the moment a press begins on them (controls held
+// down, such as a sprint button), before any click or drag.
+class PointerDownHandler {
+  public:
+    virtual ~PointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& data) = 0;
+};
+
 // Components that take drags: a press that moved past the drag threshold
 // begins a drag, each later move is a drag step, the release ends it.
 class DragHandler {

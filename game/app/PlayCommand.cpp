@@ -24,6 +24,7 @@
 #include "game/app/WindowInput.h"
 #include "game/board/LevelFiles.h"
 #include "game/board/LevelScene.h"
+#include "game/core/LevelHud.h"
 #include "game/core/Settings.h"
 #include "game/online/OnlineSession.h"
 #include "game/progress/DataDirectory.h"
@@ -174,6 +175,7 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << kNoDisplayMessage << '\n';
         return kNoDisplay;
     }
+    LevelHud::cheatsEnabled = options.dev;
     PlaySession session(*window);
     if (options.level) {
         // The level start popup sets the level being played; --level opens the board directly.
@@ -192,13 +194,17 @@ int RunPlay(const PlayOptions& options) {
 void AddPlayCommand(CommandLine& commandLine) {
     auto options = std::make_shared<PlayOptions>();
     CLI::App& command = commandLine.AddCommand(
-        "play", "Play the game in a window (F11 full screen, F12 screenshot, Escape back)",
+        "play",
+        "Play the game in a window (F11 full screen, F12 screenshot, Escape back, P menu, "
+        "Shift sprint)",
         [options] { return RunPlay(*options); });
     command.add_option("--level", options->level,
                        "Open a shipped board, Level<N>, directly (default: the start screen)");
     command.add_option("--frames", options->frames, "Quit after this many frames (0: when closed)");
     command.add_option("--screenshot", options->screenshot,
                        "Save the last frame as PNG on quitting");
+    command.add_flag("--dev", options->dev,
+                     "Developer cheats on the boards: a life more, win the level");
 }
 
 }  // namespace taptail

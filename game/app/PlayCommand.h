@@ -14,6 +14,7 @@ struct PlayOptions {
     std::optional<int> level;  // a board to open directly instead
     long long frames = 0;      // quit after this many frames; 0 runs until closed
     std::string screenshot;    // a PNG of the last frame, written on quitting
+    bool dev = false;          // developer cheats in the level HUD
 };
 
 void AddPlayCommand(CommandLine& commandLine);

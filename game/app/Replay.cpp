@@ -23,7 +23,9 @@ nlohmann::json Replay::Outcome::ToJson() const {
             {"scene", scene},
             {"scoin", scoin},
             {"energy", energy},
-            {"highestLevel", highestLevel}};
+            {"highestLevel", highestLevel},
+            {"toolkits", toolkits},
+            {"skin", skin}};
 }
 
 std::optional<int> Replay::LevelOfScene(const std::string& name) {

@@ -56,6 +56,9 @@ class Replay {
         int scoin = 0;
         int energy = 0;
         int highestLevel = 0;
+        // The toolkits bought, as {"type", "cost"}, and the skin worn next.
+        nlohmann::json toolkits = nlohmann::json::array();
+        int skin = 0;
 
         nlohmann::json ToJson() const;
         void TakeLevel(const Common& common);

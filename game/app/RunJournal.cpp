@@ -8,6 +8,7 @@
 #include "game/ads/HouseAds.h"
 #include "game/board/FoodController.h"
 #include "game/board/ReverseFoodController.h"
+#include "game/boosters/ToolkitManager.h"
 #include "game/core/Common.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
@@ -45,6 +46,7 @@ void RunJournal::Begin(engine::Engine& engine) {
 void RunJournal::SceneLoaded(engine::Engine& engine, const std::string& name) {
     Note(engine.time().time, "scene", {{"name", name}});
     head_.Reset();
+    toolkitsSeen_ = 0;
     Begin(engine);
 }
 
@@ -140,6 +142,18 @@ void RunJournal::Observe(engine::Engine& engine) {
     if (state.completed && !last_.completed) Note(now, "completed");
     if (state.gameOver && !last_.gameOver) Note(now, "gameOver");
     last_ = state;
+    ObserveToolkits(now);
+}
+
+void RunJournal::ObserveToolkits(double now) {
+    const ToolkitManager* toolkits = ToolkitManager::Instance();
+    if (!toolkits) return;
+    const auto& used = toolkits->usedToolkits();
+    for (; toolkitsSeen_ < used.size(); ++toolkitsSeen_) {
+        const ToolkitManager::UsedToolkit& toolkit = used[toolkitsSeen_];
+        Note(now, "toolkit", {{"type", NameOf(toolkit.type)}, {"cost", toolkit.cost}});
+        toolkits_.push_back({{"type", NameOf(toolkit.type)}, {"cost", toolkit.cost}});
+    }
 }
 
 void RunJournal::Note(double time, std::string what, nlohmann::json details) {

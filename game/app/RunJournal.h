@@ -17,7 +17,8 @@ namespace taptail {
 // Watches a level being played and writes down, frame by frame, what
 // happened and when: taps applied, the run starting, turns, items taken,
 // lives lost, board resets, the end point opening, completion, game over,
-// the scenes loaded, the popups opened, the ads and the hint panels shown.
+// the scenes loaded, the popups opened, the ads and the hint panels shown,
+// and the toolkits bought.
 // It only observes; the level runs exactly as it would without it.
 class RunJournal {
   public:
@@ -36,6 +37,8 @@ class RunJournal {
     void Note(double time, std::string what, nlohmann::json details = {});
 
     nlohmann::json ToJson() const;
+    // The toolkits bought, each as {"type", "cost"}, oldest first.
+    const nlohmann::json& toolkits() const { return toolkits_; }
 
   private:
     struct Watched {
@@ -56,6 +59,7 @@ class RunJournal {
     void ObservePopups(double now);
     void ObserveHints(double now);
     void ObserveAds(double now);
+    void ObserveToolkits(double now);
 
     std::vector<Watched> items_;
     engine::Ref<engine::GameObject> head_;
@@ -66,6 +70,8 @@ class RunJournal {
     bool hintsBegun_ = false;
     std::size_t hintsSeen_ = 0;
     std::size_t adsSeen_ = 0;
+    std::size_t toolkitsSeen_ = 0;
+    nlohmann::json toolkits_ = nlohmann::json::array();
 };
 
 }  // namespace taptail

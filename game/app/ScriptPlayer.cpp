@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/app/RunJournal.h"
 #include "game/util/NonCanvasButton.h"
 #include "game/util/SceneObjectHelper.h"
@@ -56,12 +57,37 @@ bool ScriptPlayer::Click(engine::Engine& engine, const TapScript::Tap& action, s
     return true;
 }
 
+bool ScriptPlayer::Hold(engine::Engine& engine, const TapScript::Tap& action, std::string& error) {
+    engine::GameObject* element = FindElement(engine, action.element);
+    const auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        error = "line " + std::to_string(action.line) + ": no active element named " +
+                action.element + " on the screen";
+        return false;
+    }
+    heldAt_ = rect->ScreenRect().center();
+    engine.input().InjectTouch(0, engine::TouchPhase::Began, heldAt_);
+    liftHeldFingerAt_ = engine.time().time + action.holdSeconds;
+    return true;
+}
+
 bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std::string& error) {
     engine::Input& input = engine.input();
     const double now = engine.time().time;
-    if (releaseBackKeyAt_ && now + 1e-9 >= *releaseBackKeyAt_) {
-        input.InjectKey(engine::Key::Escape, false);
-        releaseBackKeyAt_.reset();
+    for (auto key = heldKeys_.begin(); key != heldKeys_.end();) {
+        if (now + 1e-9 < key->second) {
+            ++key;
+            continue;
+        }
+        input.InjectKey(key->first, false);
+        key = heldKeys_.erase(key);
+    }
+    if (liftHeldFingerAt_) {
+        // A held finger blocks other touches until it lifts.
+        if (now + 1e-9 < *liftHeldFingerAt_) return true;
+        input.InjectTouch(0, engine::TouchPhase::Ended, heldAt_);
+        liftHeldFingerAt_.reset();
+        return true;
     }
     if (fingerDown_) {
         input.InjectTouch(0, engine::TouchPhase::Ended, ScreenCentre(engine));
@@ -85,11 +111,22 @@ bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std:
         case TapScript::Kind::Click:
             journal.Note(now, "click", {{"element", action.element}, {"line", action.line}});
             return Click(engine, action, error);
-        case TapScript::Kind::BackKey:
-            input.InjectKey(engine::Key::Escape, true);
-            releaseBackKeyAt_ = now + action.holdSeconds;
-            journal.Note(now, "backKey", {{"seconds", action.holdSeconds}, {"line", action.line}});
+        case TapScript::Kind::Hold:
+            journal.Note(now, "hold",
+                         {{"element", action.element},
+                          {"seconds", action.holdSeconds},
+                          {"line", action.line}});
+            return Hold(engine, action, error);
+        case TapScript::Kind::Key: {
+            const engine::Key key = *TapScript::KeyNamed(action.element);
+            input.InjectKey(key, true);
+            heldKeys_.emplace_back(key, now + action.holdSeconds);
+            // The back key keeps the event name older scripts' readers know.
+            journal.Note(
+                now, key == engine::Key::Escape ? "backKey" : "key",
+                {{"key", action.element}, {"seconds", action.holdSeconds}, {"line", action.line}});
             return true;
+        }
         case TapScript::Kind::Scene:
             break;  // passed above
     }
@@ -113,7 +150,7 @@ void ScriptPlayer::OnSceneLoaded(const std::string& name, double time) {
 }
 
 bool ScriptPlayer::finished() const {
-    return next_ >= script_.taps.size() && !fingerDown_ && !releaseBackKeyAt_;
+    return next_ >= script_.taps.size() && !fingerDown_ && !liftHeldFingerAt_ && heldKeys_.empty();
 }
 
 }  // namespace taptail

@@ -17,7 +17,8 @@ class RunJournal;
 
 // Feeds a tap script to a running engine as a person would give it: taps as
 // touches of one finger (a frame down, a frame up), clicks on named UI
-// elements and sprite buttons, and the back key held for a while. A scene
+// elements and sprite buttons, a finger held on an element for a while,
+// and keys held for a while. A scene
 // line holds the script until that scene loads.
 class ScriptPlayer {
   public:
@@ -37,6 +38,7 @@ class ScriptPlayer {
 
   private:
     bool Click(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
+    bool Hold(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
     // Passes the scene line at next_ once its scene has loaded since the
     // last action; false while it waits.
     bool PassSceneLine();
@@ -49,7 +51,11 @@ class ScriptPlayer {
     const TapScript& script_;
     std::size_t next_ = 0;
     bool fingerDown_ = false;
-    std::optional<double> releaseBackKeyAt_;
+    // A finger kept down by a hold, and when it lifts.
+    std::optional<double> liftHeldFingerAt_;
+    engine::Vec2 heldAt_;
+    // Keys held, with when each is let go.
+    std::vector<std::pair<engine::Key, double>> heldKeys_;
     // The game time the actions' times count from.
     double base_ = 0;
     std::vector<Load> loads_;

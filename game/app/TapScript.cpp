@@ -19,6 +19,13 @@ bool ReadNumber(const std::string& word, double& value) {
 
 }  // namespace
 
+std::optional<engine::Key> TapScript::KeyNamed(const std::string& name) {
+    if (name == "escape") return engine::Key::Escape;
+    if (name == "p") return engine::Key::P;
+    if (name == "shift") return engine::Key::Shift;
+    return std::nullopt;
+}
+
 std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& error) {
     TapScript script;
     std::istringstream lines(text);
@@ -51,11 +58,17 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
             if (words.size() != 3) return fail("expected \"TIME click NAME\"");
             tap.kind = Kind::Click;
             tap.element = words[2];
+        } else if (words.size() >= 2 && words[1] == "hold") {
+            if (words.size() != 4 || !ReadNumber(words[3], tap.holdSeconds) || tap.holdSeconds < 0)
+                return fail("expected \"TIME hold NAME SECONDS\"");
+            tap.kind = Kind::Hold;
+            tap.element = words[2];
         } else if (words.size() >= 2 && words[1] == "key") {
-            if (words.size() != 4 || words[2] != "escape" ||
+            if (words.size() != 4 || !KeyNamed(words[2]) ||
                 !ReadNumber(words[3], tap.holdSeconds) || tap.holdSeconds < 0)
-                return fail("expected \"TIME key escape SECONDS\"");
-            tap.kind = Kind::BackKey;
+                return fail("expected \"TIME key escape|p|shift SECONDS\"");
+            tap.kind = Kind::Key;
+            tap.element = words[2];
         } else if (words.size() == 3) {
             double x = 0, y = 0;
             if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y))
@@ -63,8 +76,8 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
             tap.point = engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
         } else if (words.size() != 1) {
             return fail(
-                "expected \"TIME\", \"TIME X Y\", \"TIME click NAME\", \"TIME key escape "
-                "SECONDS\" or \"scene NAME\"");
+                "expected \"TIME\", \"TIME X Y\", \"TIME click NAME\", \"TIME hold NAME "
+                "SECONDS\", \"TIME key KEY SECONDS\" or \"scene NAME\"");
         }
         if (!script.taps.empty() && script.taps.back().kind != Kind::Scene &&
             tap.time < script.taps.back().time)

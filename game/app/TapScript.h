@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/math/Vector.h"
 
 namespace taptail {
@@ -16,21 +17,24 @@ namespace taptail {
 //   T click NAME a press and release of the UI element or sprite button
 //                NAME (a path like MenuGameOver/Popup/ReplayButton may
 //                tell namesakes apart)
-//   T key escape D   the back key held for D seconds
+//   T hold NAME D    a finger put down on the element NAME and kept there
+//                for D seconds (the sprint control), then lifted
+//   T key KEY D  the key held for D seconds: escape (the back key), p
+//                (the in-level menu) or shift (sprint)
 //   scene NAME   waits for the next load of the scene NAME; the times of
 //                the lines after it count from that load, so a level's
 //                solution can follow the screens that lead to it
 // "#" starts a comment; blank lines are ignored.
 struct TapScript {
-    enum class Kind { Tap, Click, BackKey, Scene };
+    enum class Kind { Tap, Click, Hold, Key, Scene };
 
     struct Tap {
         double time = 0;
         std::optional<engine::Vec2> point;
         int line = 0;
         Kind kind = Kind::Tap;
-        std::string element;     // for a click; the scene waited for
-        double holdSeconds = 0;  // for the back key
+        std::string element;     // for a click or hold; the scene waited for; the key
+        double holdSeconds = 0;  // for a hold and a key
     };
 
     std::vector<Tap> taps;  // in the order of the file
@@ -38,6 +42,8 @@ struct TapScript {
     // Parses the text; on a malformed line returns nothing and sets error to
     // a message naming the line.
     static std::optional<TapScript> Parse(const std::string& text, std::string& error);
+    // The key a "key" line names.
+    static std::optional<engine::Key> KeyNamed(const std::string& name);
     static std::optional<TapScript> Load(const std::string& path, std::string& error);
 };
 

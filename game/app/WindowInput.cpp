@@ -30,6 +30,11 @@ std::optional<engine::Key> EngineKey(SDL_Keycode key) {
             return Key::Up;
         case SDLK_DOWN:
             return Key::Down;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
         default:
             break;
     }

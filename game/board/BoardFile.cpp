@@ -33,6 +33,42 @@ void CheckTiles(const TiledMap& map, BoardProblems& problems) {
                               std::to_string(map.tileHeight));
 }
 
+// The comma-separated toolkit names; unknown and repeated names are left out.
+std::vector<ToolkitType> ReadToolkits(const std::string& text, BoardProblems& problems) {
+    std::vector<ToolkitType> toolkits;
+    std::string name;
+    auto take = [&] {
+        const auto first = name.find_first_not_of(" \t");
+        const auto last = name.find_last_not_of(" \t");
+        const std::string trimmed =
+            first == std::string::npos ? "" : name.substr(first, last - first + 1);
+        name.clear();
+        if (trimmed.empty()) return;
+        const std::optional<ToolkitType> type = ParseToolkitType(trimmed);
+        if (!type) {
+            std::string known;
+            for (ToolkitType each : AllToolkitTypes())
+                known += (known.empty() ? "" : ", ") + NameOf(each);
+            problems.Flaw(0, "unknown toolkit " + Quote(trimmed) + " in " +
+                                 BoardFile::kToolkitsProperty + " (the toolkits are " + known +
+                                 ")");
+        } else if (std::find(toolkits.begin(), toolkits.end(), *type) != toolkits.end()) {
+            problems.Flaw(0, "toolkit " + Quote(trimmed) + " is listed twice in " +
+                                 BoardFile::kToolkitsProperty);
+        } else {
+            toolkits.push_back(*type);
+        }
+    };
+    for (char c : text) {
+        if (c == ',')
+            take();
+        else
+            name += c;
+    }
+    take();
+    return toolkits;
+}
+
 BoardSettings CheckSettings(const TiledMap& map, BoardProblems& problems) {
     const BoardValues values =
         CheckProperties(map.properties, BoardFile::MapProperties(), 0, problems);
@@ -40,6 +76,7 @@ BoardSettings CheckSettings(const TiledMap& map, BoardProblems& problems) {
     settings.format = static_cast<int>(values.Int(BoardFile::kFormatProperty));
     settings.sections = static_cast<int>(values.Int(BoardFile::kSectionsProperty));
     settings.cameraSize = static_cast<float>(values.Float(BoardFile::kCameraSizeProperty));
+    settings.toolkits = ReadToolkits(values.String(BoardFile::kToolkitsProperty), problems);
     // A missing or refused version reads as the default, this game's own,
     // and is reported by the property check.
     if (settings.format != BoardFile::kFormatVersion)
@@ -142,6 +179,9 @@ const std::vector<PropertySpec>& BoardFile::MapProperties() {
             PropertySpec::Real(kCameraSizeProperty, BoardScale::kDefaultCameraSize, 0.5, 20,
                                "the camera's orthographic size: half the view's height in "
                                "world units"),
+            PropertySpec::Text(kToolkitsProperty, "",
+                               "the toolkits the in-level menu offers, comma-separated "
+                               "ToolkitType names in display order"),
         };
     }();
     return kProperties;

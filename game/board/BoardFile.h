@@ -9,6 +9,7 @@
 #include "game/board/BoardElementRegistry.h"
 #include "game/board/BoardProblem.h"
 #include "game/board/TiledMap.h"
+#include "game/boosters/ToolkitType.h"
 
 namespace taptail {
 
@@ -18,6 +19,8 @@ struct BoardSettings {
     // Screen sections side by side (wide boards scroll).
     int sections = 1;
     float cameraSize = 2.4f;
+    // The toolkits the in-level menu offers, in display order.
+    std::vector<ToolkitType> toolkits;
 };
 
 // A board file read and checked: the map, its settings and the elements to
@@ -50,6 +53,7 @@ class BoardFile {
     static inline const std::string kFormatProperty = "taptailFormat";
     static inline const std::string kSectionsProperty = "sections";
     static inline const std::string kCameraSizeProperty = "cameraSize";
+    static inline const std::string kToolkitsProperty = "toolkits";
 
     // The map's own properties.
     static const std::vector<PropertySpec>& MapProperties();

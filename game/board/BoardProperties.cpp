@@ -130,6 +130,16 @@ PropertySpec PropertySpec::Real(std::string name, double defaultValue, double mi
     return spec;
 }
 
+PropertySpec PropertySpec::Text(std::string name, std::string defaultValue,
+                                std::string description) {
+    PropertySpec spec;
+    spec.name = std::move(name);
+    spec.kind = PropertyKind::String;
+    spec.defaultValue = std::move(defaultValue);
+    spec.description = std::move(description);
+    return spec;
+}
+
 PropertySpec PropertySpec::Reference(std::string name, std::string targetClass, bool required,
                                      std::string description) {
     PropertySpec spec;

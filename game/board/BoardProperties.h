@@ -40,6 +40,7 @@ struct PropertySpec {
                                 double maximum, std::string description);
     static PropertySpec Real(std::string name, double defaultValue, double minimum, double maximum,
                              std::string description);
+    static PropertySpec Text(std::string name, std::string defaultValue, std::string description);
     static PropertySpec Reference(std::string name, std::string targetClass, bool required,
                                   std::string description);
 

@@ -19,10 +19,12 @@
 #include "game/boosters/ToolkitManager.h"
 #include "game/core/CameraController.h"
 #include "game/core/Common.h"
+#include "game/core/GUIController.h"
 #include "game/core/GameManager.h"
 #include "game/core/HudBand.h"
 #include "game/core/HudReveal.h"
 #include "game/core/LevelFlowTemplates.h"
+#include "game/core/LevelHud.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeTemplates.h"
 #include "game/progress/MapManager.h"
@@ -60,7 +62,7 @@ void AddCamera(engine::Scene& scene, const BoardSettings& settings) {
     follow.deadZone = LevelScene::kCameraDeadZone;
 }
 
-GameManager& AddLevelFlow(engine::Scene& scene) {
+GameManager& AddLevelFlow(engine::Scene& scene, const BoardSettings& settings) {
     engine::GameObject& object = scene.CreateObject("GameManager");
     object.AddComponent<Common>();
     auto& manager = object.AddComponent<GameManager>();
@@ -68,7 +70,7 @@ GameManager& AddLevelFlow(engine::Scene& scene) {
     manager.startTransitionPref = LevelFlowTemplates::StartTransition();
     manager.starFragmentPref = LevelFlowTemplates::StarFragment();
     manager.resetEffectPref = LevelTemplates::ResetEffect();
-    object.AddComponent<ToolkitManager>();
+    object.AddComponent<ToolkitManager>().listToolkitType = settings.toolkits;
     return manager;
 }
 
@@ -86,6 +88,8 @@ void AddSlot(engine::GameObject& band, const std::string& name, const std::strin
 
 void AddHud(engine::Scene& scene, const GameManager& manager, int level) {
     engine::GameObject& band = HudBand::Build(scene, level);
+    GUIController& controls =
+        LevelHud::Build(scene, band, *manager.gameObject().GetComponent<ToolkitManager>());
     const std::string* stars[] = {&Settings::StarUI1, &Settings::StarUI2, &Settings::StarUI3};
     const std::string* fragments[] = {&Settings::StarFragmentUI1, &Settings::StarFragmentUI2,
                                       &Settings::StarFragmentUI3};
@@ -96,7 +100,7 @@ void AddHud(engine::Scene& scene, const GameManager& manager, int level) {
     for (int i = 0; i < 3; ++i)
         AddSlot(band, *fragments[i], Settings::StarFragmentUITag, "HUD/StarFragment",
                 HudBand::kFragmentSlots[i], HudBand::kFragmentSize, false);
-    scene.CreateObject("HUDReveal").AddComponent<HudReveal>().hud = {&band};
+    scene.CreateObject("HUDReveal").AddComponent<HudReveal>().hud = {&band, &controls.gameObject()};
 }
 
 // The level being played, as the map's level popup or a replay set it; 0
@@ -189,7 +193,7 @@ std::string LevelScene::SceneName(int level) {
 void LevelScene::Build(engine::Engine& engine, const Board& board) {
     engine::Scene& scene = engine.scene();
     BuildStage(engine, board);
-    const GameManager& manager = AddLevelFlow(scene);
+    const GameManager& manager = AddLevelFlow(scene, board.settings);
     AddPool(scene);
     const int level = LevelNumber();
     AddHud(scene, manager, level);

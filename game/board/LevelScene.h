@@ -17,8 +17,9 @@ struct Board;
 
 // Assembles a level's scene from a board: the board clocks, the main
 // camera, the level state and flow (Common, GameManager with its templates,
-// ToolkitManager), the object pool with every effect kind, the HUD's star
-// and fragment slots, and the board's elements.
+// ToolkitManager with the board's toolkits), the object pool with every
+// effect kind, the HUD (its star and fragment slots and LevelHud's
+// controls), and the board's elements.
 class LevelScene {
   public:
     LevelScene() = delete;

@@ -13,6 +13,7 @@
 #include "game/board/StarEffect.h"
 #include "game/board/StarFragmentEffect.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelHud.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeTemplates.h"
 
@@ -43,10 +44,6 @@ const std::vector<Burst>& Bursts() {
         {&Settings::SmokeGateEffectPool, {30, 0.6f, 0.3f, 0.08f, {0.8f, 0.8f, 0.8f, 0.8f}}},
         {&GateCornerRemoteController::RemoteEffectPool,
          {20, 0.3f, 0.3f, 0.05f, {0.6f, 1, 0.6f, 1}}},
-        {&Settings::StarHighlightPool, {20, 0.6f, 0.2f, 0.06f, {1, 1, 0.6f, 1}}},
-        {&Settings::StarFragmentHighlightPool, {20, 0.6f, 0.2f, 0.05f, {1, 1, 0.7f, 1}}},
-        {&Settings::ReverseHighlightPool, {20, 0.6f, 0.2f, 0.06f, {0.7f, 0.5f, 1, 1}}},
-        {&Settings::ShieldHighlightPool, {20, 0.6f, 0.2f, 0.06f, {0.5f, 0.9f, 1, 1}}},
         {&Settings::KillMonsterEffectPool, {50, 0.5f, 0.8f, 0.06f, {1, 0.4f, 0.2f, 1}}},
     };
     return kBursts;
@@ -88,6 +85,8 @@ std::vector<engine::Prefab> LevelTemplates::PoolEffects() {
     for (const Burst& burst : Bursts()) effects.push_back(BurstEffect(*burst.kind, burst.look));
     effects.push_back(SnakeTemplates::SnakeSegment());
     effects.push_back(DiedSnake());
+    for (engine::Prefab& menuPiece : LevelHud::PoolTemplates())
+        effects.push_back(std::move(menuPiece));
     return effects;
 }
 

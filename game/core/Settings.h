@@ -31,6 +31,7 @@ struct Settings {
     static constexpr int TimeFreezeDuration = 20;
     static constexpr int TimeSlowDuration = 25;
     static constexpr int ImmortalDuration = 20;
+    static constexpr float TimeSlowScale = 0.3f;
     static constexpr int StarScore = 10000;
     static constexpr int FoodScore = 500;
     static constexpr int ReverseFoodScore = 1000;
@@ -88,6 +89,7 @@ struct Settings {
     static inline const std::string FriendAvatarContent = "FriendAvatarContent";
     static inline const std::string ActivityIndicator = "MainActivityIndicator";
     static inline const std::string TapToPlay = "TapToPlay";
+    static inline const std::string ToolkitTutorial = "ToolkitTutorial";
 
     // Popup object names (children of the popup manager).
     static inline const std::string PopupSuggestEnergy = "MenuSuggestEnergy";
@@ -128,6 +130,7 @@ struct Settings {
     static inline const std::string StarEffectTag = "StarEffect";
     static inline const std::string GateCornerTag = "GateCorner";
     static inline const std::string GateCornerRemoteTag = "GateCornerRemote";
+    static inline const std::string MenuButtonTag = "MenuButton";
 
     // Scene names; a board's scene is LevelScene followed by its number.
     static inline const std::string MapSelectScene = "MapSelect";

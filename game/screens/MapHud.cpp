@@ -21,6 +21,7 @@ namespace {
 constexpr float kBarHeight = 200;
 constexpr float kIconSize = 100;
 constexpr float kPlusSize = 84;
+constexpr float kSkinButtonSize = 170;
 constexpr float kValueFont = 56;
 constexpr float kSmallFont = 36;
 constexpr engine::Vec2 kValueSize{170, 80};
@@ -118,6 +119,17 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
         PopupLayout::Label(bar, "AllScoreLabel", {300, -50}, {130, 60}, kSmallFont, "Score");
     scoreLabel.color = {0.78f, 0.74f, 0.95f, 1};
     Value(bar, Settings::AllScoreValue, {452, -50}, kSmallFont);
+
+    // The skin catalogue, at hand in the bottom-left corner.
+    engine::GameObject& skin = scene.CreateObject("SkinButton", &canvas);
+    auto& skinRect = skin.AddComponent<engine::RectTransform>();
+    skinRect.SetAnchors({0, 0}, {0, 0});
+    skinRect.pivot = {0, 0};
+    skinRect.anchoredPosition = {30, 30};
+    skinRect.sizeDelta = {kSkinButtonSize, kSkinButtonSize};
+    skin.AddComponent<engine::Image>().sprite = "Map/SkinButton";
+    PopupLayout::Wire(skin.AddComponent<engine::Button>(), controller,
+                      &MapSelectionController::OpenPopupChangeSkin);
 
     // Under the bar, from the left: settings and statistics, then the
     // leaderboards, whose screens are still to come and wait hidden.

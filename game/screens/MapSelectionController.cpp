@@ -372,6 +372,11 @@ void MapSelectionController::OpenPopupStats() {
     PlayUiSound(SoundID::ButtonOpen);
 }
 
+void MapSelectionController::OpenPopupChangeSkin() {
+    PopupManager::Instance()->OpenPopupChangeSkin();
+    PlayUiSound(SoundID::ButtonOpen);
+}
+
 void MapSelectionController::OpenSetting() {
     PopupManager::Instance()->OpenPopupMapSetting();
 }

@@ -65,6 +65,7 @@ class MapSelectionController : public engine::Behaviour {
     void ShowScoresLeaderboard();
     void ShowStarsLeaderboard();
     void OpenPopupStats();
+    void OpenPopupChangeSkin();
     void OpenSetting();
     void OpenPopupSuggestCoin();
     void OpenPopupSuggestEnergy();

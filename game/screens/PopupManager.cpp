@@ -5,6 +5,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boosters/PopupToolkitConfirm.h"
+#include "game/boosters/PopupToolkitHelp.h"
+#include "game/progress/PopupChangeSkin.h"
 #include "game/screens/MainActivityIndicator.h"
 #include "game/screens/PopupMapSetting.h"
 #include "game/screens/PopupNotification.h"
@@ -140,6 +143,38 @@ void PopupManager::OpenPopupNotificationConfirm(const std::string& title,
         popup->cancelCallback = std::move(cancelCallback);
     }
     Open(Settings::PopupNotificationConfirm);
+}
+
+void PopupManager::OpenPopupToolkitConfirm(int value, ToolkitType type, Callback buyCallback) {
+    if (auto* popup = ControllerOf<PopupToolkitConfirm>(Settings::PopupToolkitConfirm)) {
+        popup->SetText(value, type);
+        popup->_callback = std::move(buyCallback);
+    }
+    Open(Settings::PopupToolkitConfirm);
+}
+
+void PopupManager::ShowToolkitConfirmTutorial(bool enable) {
+    if (!isShown(Settings::PopupToolkitConfirm)) return;
+    if (auto* popup = ControllerOf<PopupToolkitConfirm>(Settings::PopupToolkitConfirm))
+        popup->ShowTutorial(enable);
+}
+
+void PopupManager::OpenPopupToolkitHelp(ToolkitType type) {
+    if (auto* popup = ControllerOf<PopupToolkitHelp>(Settings::PopupToolkitHelp))
+        popup->SetText(type);
+    Open(Settings::PopupToolkitHelp);
+}
+
+void PopupManager::OpenPopupChangeSkin() {
+    Panel& panel = *FindPanel(Settings::PopupChangeSkin);
+    Bind(panel);
+    const bool wasShown = IsShown(panel);
+    // The catalogue shows itself once it is built.
+    if (auto* popup = ControllerOf<PopupChangeSkin>(Settings::PopupChangeSkin))
+        popup->OnShowPopup();
+    else
+        SetShown(panel, true);
+    if (!wasShown) Opened(Settings::PopupChangeSkin);
 }
 
 void PopupManager::ShowActivityIndicator() {

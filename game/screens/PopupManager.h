@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "game/boosters/ToolkitType.h"
 #include "game/core/Settings.h"
 #include "game/screens/InsufficientType.h"
 #include "game/util/Singleton.h"
@@ -71,6 +72,14 @@ class PopupManager : public Singleton<PopupManager> {
     void OpenPopupNotificationConfirm(const std::string& title, const std::string& message,
                                       Callback confirmCallback = nullptr,
                                       Callback cancelCallback = nullptr);
+
+    // The toolkit popups: the question with its price and the effect run on
+    // confirmation, the hint of the toolkit tutorial inside it, and the help.
+    void OpenPopupToolkitConfirm(int value, ToolkitType type, Callback buyCallback);
+    void ShowToolkitConfirmTutorial(bool enable);
+    void OpenPopupToolkitHelp(ToolkitType type);
+    // The skin catalogue.
+    void OpenPopupChangeSkin();
 
     void ShowActivityIndicator();
     // Lets the indicator play its disappear animation, which hides it.

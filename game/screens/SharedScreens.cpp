@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/ads/FaceBookAds.h"
 #include "game/ads/VexilAds.h"
+#include "game/boosters/ToolkitPopupTemplates.h"
 #include "game/core/Settings.h"
+#include "game/progress/SkinPopupTemplates.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/LevelPopupTemplates.h"
 #include "game/screens/MainActivityIndicator.h"
@@ -56,10 +58,13 @@ engine::Prefab PopupCanvas() {
             root.AddComponent<engine::Canvas>().sortingOrder = SharedScreens::kPopupCanvasOrder;
             AddPrompt(root, Settings::TapToPlay, "Tap to start");
             AddPrompt(root, PopupManager::TapToReturn, "Tap to go on");
+            // In drawing order: a popup opened over another comes later.
             for (const engine::Prefab& popup :
                  {LevelPopupTemplates::GameOver(), SettingsPopupTemplates::Setting(),
                   SettingsPopupTemplates::MapSetting(), SettingsPopupTemplates::UserStats(),
-                  OfferPopupTemplates::SuggestEnergy(), OfferPopupTemplates::SuggestScoin(),
+                  SkinPopupTemplates::ChangeSkin(), ToolkitPopupTemplates::Confirm(),
+                  ToolkitPopupTemplates::Help(), OfferPopupTemplates::SuggestEnergy(),
+                  OfferPopupTemplates::SuggestScoin(),
                   // Last: the notices answer the popups under them.
                   OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
                 AddKeptPopup(root, popup);

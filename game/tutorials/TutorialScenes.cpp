@@ -88,6 +88,18 @@ void AddGoalHint(engine::Engine& engine, Controller& controller, const std::stri
                                              HintHighlight::kArrowSprite);
 }
 
+// What the three scenes share: the board in the first chapter's look, run
+// by the tutorial manager, with the lives of the tutorial HUD.
+engine::Scene& BuildBoard(engine::Engine& engine, const Board& board) {
+    LevelScene::BuildStage(engine, board);
+    engine::Scene& scene = engine.scene();
+    AddFlow(scene);
+    LevelScene::AddPool(scene);
+    AddLives(scene);
+    LevelScene::AddBoard(scene, board, 1);
+    return scene;
+}
+
 engine::GameObject& Controllers(engine::Scene& scene) {
     return scene.CreateObject("TutorialController");
 }
@@ -116,12 +128,7 @@ void BuildWelcome(engine::Engine& engine, TutorialScene1Controller& controller) 
 }
 
 void BuildScene1(engine::Engine& engine, const Board& board) {
-    LevelScene::BuildStage(engine, board);
-    engine::Scene& scene = engine.scene();
-    AddFlow(scene);
-    LevelScene::AddPool(scene);
-    AddLives(scene);
-    LevelScene::AddBoard(scene, board, 1);
+    engine::Scene& scene = BuildBoard(engine, board);
     auto& controller = Controllers(scene).AddComponent<TutorialScene1Controller>();
     BuildWelcome(engine, controller);
     AddGoalHint(engine, controller, "Tutorial1", TutorialTexts::FoodGoal);
@@ -129,12 +136,7 @@ void BuildScene1(engine::Engine& engine, const Board& board) {
 }
 
 void BuildScene2(engine::Engine& engine, const Board& board) {
-    LevelScene::BuildStage(engine, board);
-    engine::Scene& scene = engine.scene();
-    AddFlow(scene);
-    LevelScene::AddPool(scene);
-    AddLives(scene);
-    LevelScene::AddBoard(scene, board, 1);
+    engine::Scene& scene = BuildBoard(engine, board);
     auto& controller = Controllers(scene).AddComponent<TutorialScene2Controller>();
     // The board's reverse food named "HiddenReverseFood" waits for the
     // opening panel to reveal it.
@@ -167,12 +169,7 @@ void BuildScene2(engine::Engine& engine, const Board& board) {
 }
 
 void BuildScene3(engine::Engine& engine, const Board& board) {
-    LevelScene::BuildStage(engine, board);
-    engine::Scene& scene = engine.scene();
-    AddFlow(scene);
-    LevelScene::AddPool(scene);
-    AddLives(scene);
-    LevelScene::AddBoard(scene, board, 1);
+    engine::Scene& scene = BuildBoard(engine, board);
     auto& controller = Controllers(scene).AddComponent<TutorialScene3Controller>();
     AddGoalHint(engine, controller, "Tutorial3", TutorialTexts::ReverseGoal);
     AddEndPanel(engine, controller, "Tutorial3", TutorialTexts::Scene3End);

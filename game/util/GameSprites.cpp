@@ -1,5 +1,7 @@
 #include "game/util/GameSprites.h"
 
+#include <filesystem>
+
 #include "engine/log/Log.h"
 #include "engine/render/SvgHeader.h"
 
@@ -7,6 +9,11 @@ namespace taptail {
 
 std::string GameSprites::Directory() {
     return std::string(TAPTAIL_ASSETS_DIR) + "/sprites";
+}
+
+bool GameSprites::Exists(const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(Directory() + "/" + name + ".svg", ignored);
 }
 
 std::map<std::string, engine::Sprite>& GameSprites::Cache() {

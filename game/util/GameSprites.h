@@ -16,6 +16,9 @@ class GameSprites {
     // texture that keeps the name.
     static const engine::Sprite& Get(const std::string& name);
 
+    // Whether the picture ships (without reading or logging anything).
+    static bool Exists(const std::string& name);
+
     static std::string Directory();
 
   private:

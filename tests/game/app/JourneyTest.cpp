@@ -11,6 +11,7 @@
 #include "game/progress/UserData.h"
 #include "game/tutorials/TutorialProgress.h"
 #include "support/ScratchRecord.h"
+#include "support/ScriptedRun.h"
 
 namespace taptail {
 namespace {
@@ -27,18 +28,8 @@ class JourneyTest : public ::testing::Test {
         return text.str();
     }
 
-    Replay::Outcome Run(const std::string& scene, const std::string& script, double linger) {
-        Replay::Options options;
-        options.scene = scene;
-        std::string error;
-        const auto taps = TapScript::Parse(script, error);
-        EXPECT_TRUE(taps) << error;
-        if (taps) options.taps = *taps;
-        options.linger = linger;
-        options.maxSeconds = 120;
-        const auto outcome = Replay::Run(options, error);
-        EXPECT_TRUE(outcome) << error;
-        return outcome.value_or(Replay::Outcome{});
+    static Replay::Outcome Run(const std::string& scene, const std::string& script, double linger) {
+        return testing::RunScript(scene, script, linger, 120);
     }
 
     // The events of the kinds asked for, as "what detail" strings in order.

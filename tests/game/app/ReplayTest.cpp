@@ -145,7 +145,8 @@ TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
     options.level = 1;
     options.hintsSeen = true;
     std::string error;
-    options.taps = *TapScript::Parse("0.5\n1 key escape 0.5\n", error);
+    // The back key opens the in-level menu and closes it again.
+    options.taps = *TapScript::Parse("0.5\n1 key escape 0.5\n2 key escape 0.5\n", error);
     engine::LogCapture quiet;
     const auto outcome = Replay::Run(options, error);
     ASSERT_TRUE(outcome) << error;

@@ -17,16 +17,23 @@ TEST(TapScript, ReadsTimesPointsCommentsAndBlankLines) {
     EXPECT_DOUBLE_EQ(script->taps[2].time, 4.25);
 }
 
-TEST(TapScript, ReadsClicksAndTheBackKey) {
+TEST(TapScript, ReadsClicksHoldsAndKeys) {
     std::string error;
-    const auto script =
-        TapScript::Parse("1 click MenuGameOver/Popup/ReplayButton\n2.5 key escape 0.5\n", error);
+    const auto script = TapScript::Parse(
+        "1 click MenuGameOver/Popup/ReplayButton\n2.5 key escape 0.5\n3 hold SprintButton 2\n"
+        "6 key shift 1.5\n",
+        error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->taps.size(), 2u);
+    ASSERT_EQ(script->taps.size(), 4u);
     EXPECT_EQ(script->taps[0].kind, TapScript::Kind::Click);
     EXPECT_EQ(script->taps[0].element, "MenuGameOver/Popup/ReplayButton");
-    EXPECT_EQ(script->taps[1].kind, TapScript::Kind::BackKey);
+    EXPECT_EQ(script->taps[1].kind, TapScript::Kind::Key);
+    EXPECT_EQ(script->taps[1].element, "escape");
     EXPECT_DOUBLE_EQ(script->taps[1].holdSeconds, 0.5);
+    EXPECT_EQ(script->taps[2].kind, TapScript::Kind::Hold);
+    EXPECT_EQ(script->taps[2].element, "SprintButton");
+    EXPECT_DOUBLE_EQ(script->taps[2].holdSeconds, 2);
+    EXPECT_EQ(script->taps[3].element, "shift");
 }
 
 // Times after a scene line count from that scene's load, so they may start
@@ -50,12 +57,16 @@ TEST(TapScript, MalformedLinesAreErrorsNamingTheLine) {
         {"1\nsoon\n", "line 2: expected a time in seconds, 0 or more: \"soon\""},
         {"-1\n", "line 1: expected a time in seconds, 0 or more: \"-1\""},
         {"2 10\n",
-         "line 1: expected \"TIME\", \"TIME X Y\", \"TIME click NAME\", \"TIME key escape "
-         "SECONDS\" or \"scene NAME\": \"2 10\""},
+         "line 1: expected \"TIME\", \"TIME X Y\", \"TIME click NAME\", \"TIME hold NAME "
+         "SECONDS\", \"TIME key KEY SECONDS\" or \"scene NAME\": \"2 10\""},
+        {"2 hold SprintButton\n",
+         "line 1: expected \"TIME hold NAME SECONDS\": \"2 hold SprintButton\""},
         {"scene\n", "line 1: expected \"scene NAME\": \"scene\""},
         {"2 click\n", "line 1: expected \"TIME click NAME\": \"2 click\""},
-        {"2 key escape\n", "line 1: expected \"TIME key escape SECONDS\": \"2 key escape\""},
-        {"2 key enter 1\n", "line 1: expected \"TIME key escape SECONDS\": \"2 key enter 1\""},
+        {"2 key escape\n",
+         "line 1: expected \"TIME key escape|p|shift SECONDS\": \"2 key escape\""},
+        {"2 key enter 1\n",
+         "line 1: expected \"TIME key escape|p|shift SECONDS\": \"2 key enter 1\""},
         {"2 10 y\n", "line 1: expected a screen point \"x y\": \"2 10 y\""},
         {"1.5x\n", "line 1: expected a time in seconds, 0 or more: \"1.5x\""},
         {"3\n2\n", "line 2: taps must be in time order: \"2\""},

@@ -11,6 +11,7 @@
 #include "game/progress/LevelResult.h"
 #include "game/progress/UserData.h"
 #include "support/ScratchRecord.h"
+#include "support/ScriptedRun.h"
 
 namespace taptail {
 namespace {
@@ -56,15 +57,9 @@ class HintScriptTest : public ::testing::Test {
         std::ofstream(path) << board.Text();
         Replay::Options options;
         options.board = path;
-        std::string error;
-        const auto taps = TapScript::Parse(script, error);
-        EXPECT_TRUE(taps) << error;
-        if (taps) options.taps = *taps;
         options.linger = linger;
         options.maxSeconds = 60;
-        const auto outcome = Replay::Run(options, error);
-        EXPECT_TRUE(outcome) << error;
-        return outcome.value_or(Replay::Outcome{});
+        return testing::RunScript(options, script);
     }
 
     static std::vector<std::string> Events(const Replay::Outcome& outcome,

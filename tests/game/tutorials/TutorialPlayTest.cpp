@@ -7,6 +7,7 @@
 #include "game/app/Replay.h"
 #include "game/progress/UserData.h"
 #include "support/ScratchRecord.h"
+#include "support/ScriptedRun.h"
 
 namespace taptail {
 namespace {
@@ -15,18 +16,9 @@ namespace {
 // the board and press the hint panels' buttons.
 class TutorialPlayTest : public ::testing::Test {
   protected:
-    Replay::Outcome Run(const std::string& scene, const std::string& script, double linger = 1) {
-        Replay::Options options;
-        options.scene = scene;
-        std::string error;
-        const auto taps = TapScript::Parse(script, error);
-        EXPECT_TRUE(taps) << error;
-        if (taps) options.taps = *taps;
-        options.linger = linger;
-        options.maxSeconds = 200;
-        const auto outcome = Replay::Run(options, error);
-        EXPECT_TRUE(outcome) << error;
-        return outcome.value_or(Replay::Outcome{});
+    static Replay::Outcome Run(const std::string& scene, const std::string& script,
+                               double linger = 1) {
+        return testing::RunScript(scene, script, linger, 200);
     }
 
     // Scenes, hints and the level's milestones, in order.
