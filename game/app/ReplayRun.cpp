@@ -137,6 +137,8 @@ Replay::Outcome ReplayRun::Outcome() const {
     outcome.energy = record.Energy();
     outcome.highestLevel = record.HightestLevel();
     outcome.events = journal_->ToJson();
+    outcome.toolkits = journal_->toolkits();
+    outcome.skin = record.SelectedSkinIndex();
     return outcome;
 }
 

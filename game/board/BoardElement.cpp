@@ -17,6 +17,11 @@ bool BoardElement::IsSnakeHead(const engine::Collider2D& other) {
     return other.gameObject().name() == Settings::SnakeHead;
 }
 
+void BoardElement::LoseLife(engine::GameObject& head) {
+    if (GameManager* manager = GameManager::Instance()) manager->crashedHead = &head;
+    LoseLife();
+}
+
 void BoardElement::LoseLife() {
     const Common* common = Common::ShareInstance();
     if (common && common->isFreeStyleTutorial) {

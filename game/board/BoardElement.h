@@ -21,6 +21,8 @@ struct BoardElement {
     // Reports a lost life to the level's manager, or to the tutorial
     // scenes' manager while Common.isFreeStyleTutorial is set.
     static void LoseLife();
+    // The same, naming the head that crashed (a board may carry two snakes).
+    static void LoseLife(engine::GameObject& head);
     static void PlaySound(SoundID id);
     // The head's eat animation.
     static void SetEatTrigger(engine::GameObject& head);

@@ -69,7 +69,7 @@ void EndPointController::OnTriggerEnter2D(engine::Collider2D& other) {
     // The way out is the player's: the second snake's head meets the
     // hole as an obstacle.
     if (!other.gameObject().GetComponent<MySnake>()) {
-        BoardElement::LoseLife();
+        BoardElement::LoseLife(other.gameObject());
         return;
     }
     // The head may have turned since the last frame: judge the facing it
@@ -89,7 +89,7 @@ void EndPointController::OnTriggerEnter2D(engine::Collider2D& other) {
         const float facing = BoardMath::AngleBetweenRotations(other.transform().rotationZ(), 0);
         engine::Log::Info("Direction:" + FloatText(facing));
     }
-    BoardElement::LoseLife();
+    BoardElement::LoseLife(other.gameObject());
 }
 
 }  // namespace taptail

@@ -30,7 +30,7 @@ void FemaleStartPointController::OnTriggerEnter2D(engine::Collider2D& other) {
     const Common* common = Common::ShareInstance();
     if (!common || !common->isSnakeGoOut) return;
     engine::Log::Info("HIT");
-    BoardElement::LoseLife();
+    BoardElement::LoseLife(other.gameObject());
 }
 
 }  // namespace taptail

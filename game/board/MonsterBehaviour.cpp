@@ -29,7 +29,7 @@ void MonsterBehaviour::OnTriggerEnter2D(engine::Collider2D& other) {
     // A snake whose run has ended is not hit a second time.
     if (common && (common->isImmortal || common->isCantMove)) return;
     if (auto* snake = other.gameObject().GetComponent<ISnakeHead>()) snake->AddHit();
-    BoardElement::LoseLife();
+    BoardElement::LoseLife(other.gameObject());
     OnSnakeHit();
 }
 

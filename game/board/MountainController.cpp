@@ -10,7 +10,7 @@ namespace taptail {
 void MountainController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!BoardElement::IsSnakeHead(other)) return;
     if (auto* snake = other.gameObject().GetComponent<ISnakeHead>()) snake->AddSmoke();
-    BoardElement::LoseLife();
+    BoardElement::LoseLife(other.gameObject());
 }
 
 }  // namespace taptail

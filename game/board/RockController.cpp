@@ -28,7 +28,7 @@ void RockController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!BoardElement::IsSnakeHead(other)) return;
     ISnakeHead* snake = other.gameObject().GetComponent<ISnakeHead>();
     if (!snake || !snake->HasHelmet()) {
-        BoardElement::LoseLife();
+        BoardElement::LoseLife(other.gameObject());
         return;
     }
     gameObject().SetActive(false);

@@ -1,6 +1,7 @@
 #include "game/board/StartPointController.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
 #include "game/board/BoardElement.h"
 #include "game/board/ExitDirection.h"
@@ -75,7 +76,7 @@ engine::Routine StartPointController::CloseAfterSnakeLeft() {
 void StartPointController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!BoardElement::IsSnakeHead(other)) return;
     const Common* common = Common::ShareInstance();
-    if (common && common->isSnakeGoOut) BoardElement::LoseLife();
+    if (common && common->isSnakeGoOut) BoardElement::LoseLife(other.gameObject());
 }
 
 }  // namespace taptail

@@ -19,7 +19,7 @@ void WallController::OnTriggerEnter2D(engine::Collider2D& other) {
         else
             snake->AddSmoke();
     }
-    BoardElement::LoseLife();
+    BoardElement::LoseLife(other.gameObject());
 }
 
 }  // namespace taptail

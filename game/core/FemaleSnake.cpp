@@ -1,5 +1,6 @@
 #include "game/core/FemaleSnake.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -81,6 +82,8 @@ void FemaleSnake::ResetSnake() {
     SetSprite(midSegment.Get(), segmentSprite);
     for (engine::GameObject* corner : scene().FindGameObjectsWithTag(Settings::FemaleSnakeCorner))
         scene().Destroy(*corner);
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->SetTrigger(Settings::SnakeResetTrigger);
     pendingAddChildCount = initialAddChildCount;
     isStart = false;
     isHaveHelmet = false;
@@ -124,7 +127,7 @@ void FemaleSnake::Update() {
 }
 
 void FemaleSnake::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife();
+    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife(gameObject());
 }
 
 }  // namespace taptail

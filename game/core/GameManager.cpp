@@ -180,6 +180,8 @@ void GameManager::OpenEndPoint() {
 
 void GameManager::ReduceLife() {
     Common* common = Common::ShareInstance();
+    engine::GameObject* head = crashedHead ? crashedHead.Get() : snakeHead.Get();
+    crashedHead.Reset();
     if (!common || common->isCantMove) return;
     common->isCantMove = true;
     common->teleportCount = 0;
@@ -191,7 +193,7 @@ void GameManager::ReduceLife() {
     if (CurrentLevel() > kLastLevelWithoutLifeAds && common->life % kLivesPerInterstitial == 0)
         if (auto* ads = FaceBookAds::Instance()) ads->ShowInterstitial();
 
-    snakeGhost = LevelOpening::Crash(engine(), snakeHead.Get());
+    snakeGhost = LevelOpening::Crash(engine(), head);
     lastTimeDie = Now();
     BoardElement::PlaySound(SoundID::SnakeDamage);
     BoardElement::PlaySound(SoundID::Punch);

@@ -37,6 +37,9 @@ class GameManager : public engine::Behaviour {
     // The second snake's start point, on two-snake boards.
     engine::Ref<FemaleStartPointController> femaleStartPoint;
     engine::Ref<engine::GameObject> snakeHead;
+    // The head whose crash is being reported, when the reporter names it;
+    // the player's otherwise. The crash's ghost and face go to it.
+    engine::Ref<engine::GameObject> crashedHead;
 
     // Templates; the defaults serve boards that do not author their own.
     engine::Prefab snakeHolder;

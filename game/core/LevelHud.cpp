@@ -139,12 +139,9 @@ GUIController& LevelHud::Build(engine::Scene& scene, engine::GameObject& band,
     menuObject.AddComponent<engine::Image>().sprite = hud.menuDefault;
     engine::Button& menu = PopupLayout::Wire(menuObject.AddComponent<engine::Button>(), hud,
                                              &GUIController::OnButtonMenu);
-    // The settings popup wires this button once it exists.
     CornerButton(canvas, kSettingButton, "HUD/SettingButton", {1, 1},
                  {-kMargin, -kMargin - 2 * HudBand::kHeight}, kMenuSize, hud,
-                 &GUIController::OpenSetting)
-        .gameObject()
-        .SetActive(false);
+                 &GUIController::OpenSetting);
 
     // Above the prompt strip (2 canvas units per screen pixel).
     engine::GameObject& sprint =

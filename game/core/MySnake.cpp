@@ -1,5 +1,7 @@
 #include "game/core/MySnake.h"
 
+#include "engine/render/SpriteRenderer.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Engine.h"
@@ -25,6 +27,9 @@ namespace taptail {
 namespace {
 
 const std::string kDelayDirectionId = "DelayDirection";
+
+const std::string kBodySprite = "than";
+const std::string kTailSprite = "duoi";
 
 void SetSkin(engine::GameObject* piece, const std::string& sheet) {
     if (!piece || piece->children().empty()) return;
@@ -98,8 +103,12 @@ void MySnake::RecalculateSegment() {
     for (const auto& child : childList) {
         if (!child || child->children().empty()) continue;
         const float candidate = s - 0.3f / n;
-        child->children().front()->transform().SetLocalScale({candidate, candidate, candidate});
+        engine::GameObject& drawing = *child->children().front();
+        drawing.transform().SetLocalScale({candidate, candidate, candidate});
         if (candidate > 0.7f) s = candidate;
+        // The skin's tail piece closes the chain; the pieces before it are body.
+        if (auto* renderer = drawing.GetComponent<engine::SpriteRenderer>())
+            renderer->sprite = child == childList.back() ? kTailSprite : kBodySprite;
     }
 }
 
@@ -211,7 +220,7 @@ void MySnake::Update() {
 }
 
 void MySnake::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife();
+    if (other.gameObject().CompareTag(Settings::SnakeTail)) BoardElement::LoseLife(gameObject());
 }
 
 }  // namespace taptail

@@ -58,7 +58,7 @@ constexpr float kClearOfStops = 0.85f;
 constexpr float kClearOfPath = 0.4f;
 constexpr float kTreeSpacing = 1.1f;
 // Above the chapter's purchase overlay, which lies across the boundary.
-constexpr float kGateRise = 0.85f;
+constexpr float kGateRise = 0.8f;
 
 constexpr engine::Vec2 kButtonSize{0.9f, 0.9f};
 constexpr engine::Vec2 kStarSize{0.32f, 0.32f};
@@ -169,14 +169,18 @@ void AddPath(engine::Scene& scene, engine::GameObject& root) {
         }
 }
 
-// A gate across the path where each later chapter begins.
+// A gate across the path where each later chapter begins, and a wavy
+// fringe of its ground over the chapter below, so the change is no hard line.
 void AddGates(engine::Scene& scene, engine::GameObject& root) {
     for (int chapter = 2; chapter <= MapLayout::kChapters; ++chapter) {
+        AddSprite(Piece(scene, root, "ChapterEdge", {0, MapLayout::ChapterBottom(chapter) - 0.2f}),
+                  "Map/Chapter" + std::to_string(chapter) + "Edge",
+                  {2 * MapLayout::kViewHalfWidth + 1, 0.4f}, kGround);
         const float lastBefore = static_cast<float>((chapter - 1) * MapLayout::kLevelsPerChapter);
         const engine::Vec2 at = MapLayout::LevelPosition(lastBefore + 0.5f);
         AddSprite(
             Piece(scene, root, "ChapterGate" + std::to_string(chapter), {at.x, at.y + kGateRise}),
-            "Map/ChapterGate", {1.6f, 0.96f}, kStop);
+            "Map/ChapterGate", {1.6f, 0.96f}, kScenery);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/ads/Analytics.h"
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
+#include "game/core/GUIController.h"
 #include "game/core/Settings.h"
 #include "game/online/FacebookManager.h"
 #include "game/progress/MapManager.h"
@@ -33,6 +34,9 @@ void PopupSetting::SetBoardPaused(bool paused) {
 void PopupSetting::ClosePopup() {
     if (!ClaimButtonClick()) return;
     DeactivePopupAnim(gameObject(), [] {
+        // The level's menu or a tutorial hint holds the pause of its own.
+        const GUIController* gui = GUIController::Instance();
+        if (gui && gui->isMenuShowed) return;
         const Common* common = Common::ShareInstance();
         if (common && common->isShowingTutorial) return;
         SetBoardPaused(false);

@@ -9,7 +9,7 @@ class Common;
 
 // The settings opened from a level's menu button. While it is shown the
 // board's "Root" clock stands still; closing resumes it unless another
-// pausing element (a tutorial hint) is showing.
+// pausing element (the level's menu, a tutorial hint) is showing.
 class PopupSetting : public SettingsPopup {
   public:
     void Quit();

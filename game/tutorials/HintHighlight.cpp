@@ -61,9 +61,13 @@ void HintHighlight::Place() {
         const bool there = ring.target && ring.target->activeInHierarchy();
         ring.ring->SetActive(there);
         if (!there) continue;
+        // Interface elements are ringed where they are laid out, board
+        // objects where the camera shows them.
+        const bool element = ring.target->GetComponent<engine::RectTransform>() != nullptr;
         if (auto* rect = ring.ring->GetComponent<engine::RectTransform>())
             rect->anchoredPosition =
-                TutorialCanvas::FromWorld(engine(), ring.target->transform().position());
+                element ? TutorialCanvas::FromElement(engine(), *ring.target)
+                        : TutorialCanvas::FromWorld(engine(), ring.target->transform().position());
     }
 }
 

@@ -10,8 +10,9 @@
 namespace taptail {
 
 // Rings drawn over the dimming of a hint panel around the board objects the
-// hint talks about (the stars, a reverse food, a monster), or arrows at them,
-// following them while the camera moves. Shown and hidden with its object.
+// hint talks about (the stars, a reverse food, a monster, a button of the
+// HUD), or arrows at them, following them while the camera moves. Shown and
+// hidden with its object.
 class HintHighlight : public engine::Behaviour {
   public:
     static inline const std::string kSprite = "Tutorial/Highlight";

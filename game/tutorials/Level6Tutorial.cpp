@@ -10,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/boosters/GameClocks.h"
+#include "game/boosters/ToolkitManager.h"
 #include "game/core/Common.h"
+#include "game/core/GUIController.h"
 #include "game/core/Settings.h"
 #include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
@@ -37,26 +39,21 @@ Level6Tutorial::Level6Tutorial()
 
 void Level6Tutorial::Start() {
     HintScript::Start();
-    if (!scoinText) scoinText = scene().Find(kScoinTextName);
-    if (!menuButton) menuButton = scene().Find(kMenuButtonName);
-    arrowCoin = &MakeArrow("Level6TutorialArrowCoin");
-    arrow = &MakeArrow("Level6TutorialArrowMenu");
+    if (!scoinText) scoinText = scene().Find(GUIController::ScoinTextName);
+    engine::Image& arrow = PopupLayout::Picture(
+        TutorialCanvas::Get(engine()), "Level6TutorialArrowCoin", kArrowSprite, {0, 0}, kArrowSize);
+    arrow.raycastTarget = false;
+    arrow.gameObject().SetActive(false);
+    arrowCoin = &arrow.gameObject();
 }
 
-engine::GameObject& Level6Tutorial::MakeArrow(const std::string& name) {
-    engine::Image& image =
-        PopupLayout::Picture(TutorialCanvas::Get(engine()), name, kArrowSprite, {0, 0}, kArrowSize);
-    image.raycastTarget = false;
-    image.gameObject().SetActive(false);
-    return image.gameObject();
-}
-
-void Level6Tutorial::PointAt(engine::GameObject& pointer,
-                             const engine::Ref<engine::GameObject>& target) {
+void Level6Tutorial::PointAtCoins() {
+    if (!arrowCoin) return;
     engine::Vec2 at{0, 0};
-    if (target) at = TutorialCanvas::FromElement(engine(), *target) - engine::Vec2{0, kArrowBelow};
-    if (auto* rect = pointer.GetComponent<engine::RectTransform>()) rect->anchoredPosition = at;
-    pointer.SetActive(true);
+    if (scoinText)
+        at = TutorialCanvas::FromElement(engine(), *scoinText) - engine::Vec2{0, kArrowBelow};
+    if (auto* rect = arrowCoin->GetComponent<engine::RectTransform>()) rect->anchoredPosition = at;
+    arrowCoin->SetActive(true);
 }
 
 void Level6Tutorial::Arm() {
@@ -79,7 +76,7 @@ void Level6Tutorial::OnShow() {
 
 void Level6Tutorial::CountCoins() {
     engine::TweenManager& tweens = engine().tweens();
-    if (arrowCoin) PointAt(*arrowCoin, scoinText);
+    PointAtCoins();
     const int from = UserData::Instance().EarnScoin();
     engine::Sequence& sequence = tweens.CreateSequence();
     if (scoinText) sequence.Append(tweens.Scale(*scoinText, kGrown, kGrowSeconds));
@@ -103,13 +100,7 @@ void Level6Tutorial::PointAtMenu() {
     if (!tutorial) return;
     // The words slide away and the dimming lifts so the menu is in sight.
     tutorial->Dismiss(rule().slide, nullptr);
-    if (arrow) PointAt(*arrow, menuButton);
-}
-
-void Level6Tutorial::Update() {
-    if (!isShowed || !UserData::Instance().CompleteToolkitTutorial()) return;
-    if (arrow) arrow->SetActive(false);
-    if (tutorial && tutorial->isShown()) tutorial->gameObject().SetActive(false);
+    if (ToolkitManager* toolkits = ToolkitManager::Instance()) toolkits->StartToolkitTutorial();
 }
 
 }  // namespace taptail

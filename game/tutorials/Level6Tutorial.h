@@ -9,26 +9,21 @@ namespace taptail {
 
 // The toolkit tutorial's start on the first board with a monster: the
 // board stands still, the player is given 200 scoin, counted up on the HUD,
-// and an arrow points at the menu. The panel has no button: the player goes
-// on by opening the menu, buying Monster Hunter and confirming, which marks
-// the toolkit tutorial done and takes the panel away.
+// and the toolkit tutorial's arrows point at the menu and at Monster
+// Hunter. The panel has no button: the player goes on by opening the menu,
+// buying Monster Hunter and confirming, which marks the toolkit tutorial
+// done; closing the menu lets the board go on.
 class Level6Tutorial : public HintScript {
   public:
     static constexpr int kGift = 200;
     static constexpr float kCountSeconds = 2;
-    static inline const std::string kScoinTextName = "ScoinText";
-    static inline const std::string kMenuButtonName = "MenuButton";
-
-    engine::Ref<engine::GameObject> arrow;
     engine::Ref<engine::GameObject> arrowCoin;
     engine::Ref<engine::GameObject> scoinText;
-    engine::Ref<engine::GameObject> menuButton;
 
     Level6Tutorial();
 
   protected:
     void Start() override;
-    void Update() override;
     std::vector<std::pair<std::string, std::string>> Buttons() const override { return {}; }
     void Arm() override;
     bool MayShow() const override;
@@ -37,10 +32,8 @@ class Level6Tutorial : public HintScript {
   private:
     void CountCoins();
     void PointAtMenu();
-    // A hidden arrow on the tutorial canvas.
-    engine::GameObject& MakeArrow(const std::string& name);
-    // Shows the arrow just below the interface element, tip up.
-    void PointAt(engine::GameObject& arrow, const engine::Ref<engine::GameObject>& target);
+    // Shows the coin arrow just below the scoin counter, tip up.
+    void PointAtCoins();
 };
 
 }  // namespace taptail

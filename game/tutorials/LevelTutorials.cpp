@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
+#include "game/core/LevelHud.h"
 #include "game/core/Settings.h"
 #include "game/progress/UserData.h"
 #include "game/screens/PopupLayout.h"
@@ -72,6 +73,11 @@ void Level1Tutorial2::OnShow() {
 
 Level1Tutorial3::Level1Tutorial3()
     : HintScript("Level1Tutorial3", Rule{Gate::FirstSteps, false, 0.6f, 5}) {}
+
+std::vector<engine::GameObject*> Level1Tutorial3::DefaultHighlight() const {
+    engine::GameObject* sprint = scene().Find(LevelHud::kSprintButton);
+    return sprint ? std::vector<engine::GameObject*>{sprint} : std::vector<engine::GameObject*>{};
+}
 
 void Level1Tutorial3::OnShow() {
     if (engine::GlobalClock* snake = engine().clocks().Get(GameClocks::Snake))

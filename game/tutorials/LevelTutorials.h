@@ -34,12 +34,13 @@ class Level1Tutorial2 : public HintScript {
     void OnShow() override;
 };
 
-// Sprint; any sprint under way ends first.
+// Sprint, with the sprint button ringed; any sprint under way ends first.
 class Level1Tutorial3 : public HintScript {
   public:
     Level1Tutorial3();
 
   protected:
+    std::vector<engine::GameObject*> DefaultHighlight() const override;
     void OnShow() override;
 };
 

@@ -18,9 +18,12 @@ namespace taptail {
 namespace {
 
 constexpr engine::Vec2 kDimSize{2160, 3840};
-constexpr engine::Vec2 kCardSize{960, 420};
-constexpr engine::Vec2 kWordsSize{800, 220};
-constexpr float kWordsFontSize = 50;
+constexpr engine::Vec2 kCardSize{960, 470};
+// Room for three lines of words above the buttons.
+constexpr engine::Vec2 kWordsSize{820, 220};
+constexpr float kWordsFontSize = 48;
+constexpr float kWordsAboveCentre = 80;
+constexpr float kButtonsBelowCentre = 145;
 constexpr engine::Vec2 kButtonSize{330, 120};
 constexpr float kButtonGap = 40;
 constexpr float kPulseGrowth = 0.3f;
@@ -99,8 +102,9 @@ TutorialPanel& TutorialPanel::Build(engine::GameObject& canvas, const Layout& la
     auto& cardImage = card.AddComponent<engine::Image>();
     cardImage.sprite = PopupLayout::kPanelSprite;
     cardImage.raycastTarget = hasButtons;
-    engine::Text& words = PopupLayout::Label(root, "Text", {0, cardY + (hasButtons ? 70.0f : 0.0f)},
-                                             kWordsSize, kWordsFontSize, layout.words);
+    engine::Text& words =
+        PopupLayout::Label(root, "Text", {0, cardY + (hasButtons ? kWordsAboveCentre : 0.0f)},
+                           kWordsSize, kWordsFontSize, layout.words);
     words.wrap = true;
     words.color.a = 0;
     panel.text = &words;
@@ -113,11 +117,11 @@ TutorialPanel& TutorialPanel::Build(engine::GameObject& canvas, const Layout& la
         const float x = -rowWidth / 2 + kButtonSize.x / 2 +
                         static_cast<float>(i) * (kButtonSize.x + kButtonGap);
         const auto& [name, caption] = layout.buttons[i];
-        engine::Button& button =
-            PopupLayout::TextButton(root, name, caption, {x, cardY - 130}, kButtonSize);
+        engine::Button& button = PopupLayout::TextButton(
+            root, name, caption, {x, cardY - kButtonsBelowCentre}, kButtonSize);
         SetButtonAlpha(button, 0);
         panel.buttons.emplace_back(&button);
-        panel.restPositions_.push_back({x, cardY - 130});
+        panel.restPositions_.push_back({x, cardY - kButtonsBelowCentre});
     }
     root.SetActive(false);
     return panel;

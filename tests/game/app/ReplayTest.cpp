@@ -189,3 +189,72 @@ TEST_F(ReplayTest, TheResultListsTheAdsShownAndNoAdsShowsNone) {
 
 }  // namespace
 }  // namespace taptail
+
+namespace taptail {
+namespace {
+
+// What a person does on the HUD and in the skin catalogue, as scripts.
+class HudScriptTest : public ::testing::Test {
+  protected:
+    static void GiveScoin(int scoin) {
+        UserData& record = UserData::Instance();
+        record.SetEarnScoin(record.UsedScoin() + scoin);
+        record.SetScoin(scoin);
+        record.Save();
+    }
+    static Replay::Outcome Run(Replay::Options options, const std::string& script) {
+        std::string error;
+        const auto taps = TapScript::Parse(script, error);
+        EXPECT_TRUE(taps) << error;
+        if (taps) options.taps = *taps;
+        options.hintsSeen = true;
+        options.noAds = true;
+        options.maxSeconds = 30;
+        engine::LogCapture quiet;
+        const auto outcome = Replay::Run(options, error);
+        EXPECT_TRUE(outcome) << error;
+        return outcome.value_or(Replay::Outcome{});
+    }
+
+    taptail::testing::ScratchRecord record_{"taptail-hud-script"};
+};
+
+TEST_F(HudScriptTest, ATimeFreezeBoughtFromTheMenuAndASprintHeld) {
+    GiveScoin(200);
+    Replay::Options options;
+    options.level = 5;
+    const Replay::Outcome outcome = Run(options,
+                                        "0.5\n"
+                                        "3 click MenuButton\n"
+                                        "4 click TOOLKIT_TIME_FREEZE\n"
+                                        "5 click MenuToolkitConfirm/ConfirmButton\n"
+                                        "7 hold SprintButton 1\n"
+                                        "9 key p 0.2\n");
+    EXPECT_EQ(outcome.toolkits,
+              nlohmann::json::parse(R"([{"type": "TOOLKIT_TIME_FREEZE", "cost": 80}])"));
+    EXPECT_EQ(outcome.scoin, 120);
+    // One second of sprint at 50 fixed steps a second, 10 points each, give or take a step.
+    EXPECT_NEAR(outcome.score, 500, 10);
+    const nlohmann::json result = outcome.ToJson();
+    EXPECT_EQ(result["toolkits"][0]["type"], "TOOLKIT_TIME_FREEZE");
+    bool held = false;
+    for (const auto& event : result["events"]) held |= event["event"] == "hold";
+    EXPECT_TRUE(held);
+}
+
+TEST_F(HudScriptTest, ASkinBoughtFromTheMapIsTheOneWorn) {
+    GiveScoin(150);
+    Replay::Options options;
+    options.scene = "MapSelect";
+    const Replay::Outcome outcome = Run(options,
+                                        "1 click SkinButton\n"
+                                        "2 click Skin1\n"
+                                        "2.5 click SelectSkinButton\n"
+                                        "3.5 click MenuNotificationConfirm/ConfirmButton\n");
+    EXPECT_EQ(outcome.skin, 1);
+    EXPECT_EQ(outcome.scoin, 50);
+    EXPECT_EQ(outcome.ToJson()["skin"], 1);
+}
+
+}  // namespace
+}  // namespace taptail

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/board/BoardFile.h"
 #include "game/board/BoardsMapWriter.h"
+#include "game/board/LevelFiles.h"
 
 namespace taptail {
 namespace {
@@ -222,6 +224,50 @@ TEST(BoardsBoardFileTest, ReferencesMustNameAnObjectOfTheRightClass) {
             EXPECT_NE(Lines(result).find(c.expected), std::string::npos) << Lines(result);
         }
     }
+}
+
+}  // namespace
+}  // namespace taptail
+
+namespace taptail {
+namespace {
+
+TEST(BoardsBoardFileToolkits, TheListIsReadInOrderAndBadNamesAreFlawsLeftOut) {
+    using testing::BoardsMapWriter;
+    BoardsMapWriter writer = testing::MinimalBoard();
+    writer.MapProperty(BoardFile::kToolkitsProperty, "string",
+                       " TOOLKIT_TIME_FREEZE,TOOLKIT_SHIELD , TOOLKIT_FREEZE, TOOLKIT_SHIELD,");
+    const BoardLoadResult result = BoardFile::Parse(writer.Text(), "t.tmj");
+    ASSERT_TRUE(result.board.has_value());
+    EXPECT_EQ(
+        result.board->settings.toolkits,
+        (std::vector<ToolkitType>{ToolkitType::TOOLKIT_TIME_FREEZE, ToolkitType::TOOLKIT_SHIELD}));
+    ASSERT_EQ(result.problems.size(), 2u);
+    EXPECT_FALSE(result.problems[0].blocking);
+    EXPECT_NE(result.problems[0].ToString().find("unknown toolkit \"TOOLKIT_FREEZE\""),
+              std::string::npos);
+    EXPECT_NE(result.problems[1].ToString().find("\"TOOLKIT_SHIELD\" is listed twice"),
+              std::string::npos);
+    EXPECT_FALSE(result.valid());
+
+    writer.MapProperty(BoardFile::kToolkitsProperty, "string", nullptr);
+    EXPECT_TRUE(BoardFile::Parse(writer.Text(), "t.tmj").board->settings.toolkits.empty());
+}
+
+// The toolkit tutorial has the player buy Monster Hunter on Level6.
+TEST(BoardsBoardFileToolkits, TheFirstBoardsOfferToolkitsAndLevel6AMonsterHunt) {
+    for (int level = 1; level <= 12; ++level) {
+        const BoardLoadResult result = BoardFile::Load(LevelFiles::LevelPath(level));
+        ASSERT_TRUE(result.board.has_value()) << level;
+        EXPECT_FALSE(result.board->settings.toolkits.empty()) << level;
+    }
+    const Board board = *BoardFile::Load(LevelFiles::LevelPath(6)).board;
+    const auto& offered = board.settings.toolkits;
+    EXPECT_NE(std::find(offered.begin(), offered.end(), ToolkitType::TOOLKIT_MONSTER_HUNTER),
+              offered.end());
+    EXPECT_TRUE(
+        std::any_of(board.elements.begin(), board.elements.end(),
+                    [](const PlacedElement& e) { return e.elementClass->name == "Monster"; }));
 }
 
 }  // namespace

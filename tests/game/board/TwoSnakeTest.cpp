@@ -17,6 +17,7 @@
 #include "game/core/Common.h"
 #include "game/core/FemaleInputController.h"
 #include "game/core/FemaleSnake.h"
+#include "game/core/GameManager.h"
 #include "game/core/MySnake.h"
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
@@ -271,6 +272,13 @@ TEST_F(TwoSnakeTest, TheBoardResetPutsTheSecondSnakeBackUnarmed) {
     RunSeconds(0.7);
     ASSERT_TRUE(common_->isCantMove);
     ASSERT_FALSE(common_->isGameOver);
+    // The crash shows where it happened: on the second snake.
+    const GameManager* manager = GameManager::Instance();
+    ASSERT_TRUE(manager->snakeGhost);
+    EXPECT_NEAR(manager->snakeGhost->transform().position().x, female_->transform().position().x,
+                kTolerance);
+    EXPECT_NEAR(manager->snakeGhost->transform().position().y, female_->transform().position().y,
+                kTolerance);
     Tap();
     EXPECT_FALSE(common_->isCantMove);
     EXPECT_FALSE(female_->isStart);

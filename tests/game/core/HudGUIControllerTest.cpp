@@ -184,13 +184,42 @@ TEST_F(HudGUIController, HeldShiftSprintsLikeAFinger) {
     EXPECT_FALSE(common_->isHoldSprint);
 }
 
+// ---- Settings -----------------------------------------------------------------
+
+TEST_F(HudGUIController, TheSettingsPauseTheBoardAndLeaveTheMenusPauseInPlace) {
+    Build();
+    StartRun();
+    // Alone, the settings pause the board until they close.
+    Click(LevelHud::kSettingButton);
+    EXPECT_TRUE(Shown(Settings::PopupSetting));
+    EXPECT_EQ(Scale(GameClocks::Root), 0);
+    RunSeconds(0.7);
+    Click("MenuSetting/Popup/CloseButton");
+    RunSeconds(0.6);
+    EXPECT_FALSE(Shown(Settings::PopupSetting));
+    EXPECT_EQ(Scale(GameClocks::Root), 1);
+    EXPECT_FALSE(common_->isGamePause);
+
+    // Over the open menu, closing them keeps the menu's pause.
+    Click(GUIController::MenuButtonName);
+    Click(LevelHud::kSettingButton);
+    RunSeconds(0.7);
+    Click("MenuSetting/Popup/CloseButton");
+    RunSeconds(0.6);
+    EXPECT_FALSE(Shown(Settings::PopupSetting));
+    EXPECT_EQ(Scale(GameClocks::Root), 0);
+    EXPECT_TRUE(common_->isGamePause);
+    Click(GUIController::MenuButtonName);
+    EXPECT_EQ(Scale(GameClocks::Root), 1);
+    EXPECT_FALSE(common_->isGamePause);
+}
+
 // ---- Cheats ------------------------------------------------------------------
 
 TEST_F(HudGUIController, CheatsExistOnlyWithTheDeveloperFlag) {
     Build();
     EXPECT_EQ(Find(LevelHud::kAddLifeButton), nullptr);
     EXPECT_EQ(Find(LevelHud::kFinishLevelButton), nullptr);
-    EXPECT_EQ(Find(LevelHud::kSettingButton), nullptr);  // until the settings popup wires it
 }
 
 TEST_F(HudGUIController, CheatButtonsAddALifeAndWinTheLevel) {

@@ -149,18 +149,39 @@ TEST_F(TutorialPlayTest, LevelOneHintsShowOnTheFirstPlayAndNotOnAReplay) {
     const std::string firstPlay =
         "0.5\n"
         "2.5 click Level1Tutorial4Button\n"
-        "9.7 click Level1TutorialButton\n";
+        "11.5 click Level1Tutorial3Button\n"
+        "18.7 click Level1TutorialButton\n";
     const Replay::Outcome first = Run("Level1", firstPlay);
     EXPECT_TRUE(first.completed);
-    EXPECT_EQ(Story(first),
-              (std::vector<std::string>{"scene Level1", "hint Level1Tutorial4", "endPointOpened",
-                                        "hint Level1Tutorial", "completed"}));
+    EXPECT_EQ(Story(first), (std::vector<std::string>{"scene Level1", "hint Level1Tutorial4",
+                                                      "endPointOpened", "hint Level1Tutorial3",
+                                                      "hint Level1Tutorial", "completed"}));
     EXPECT_TRUE(UserData::Instance().CompleteTutorialPhase1());
 
     const Replay::Outcome replay = Run("Level1", "0.5\n");
     EXPECT_TRUE(replay.completed);
     EXPECT_EQ(Story(replay),
               (std::vector<std::string>{"scene Level1", "endPointOpened", "completed"}));
+}
+
+// The toolkit lesson: 200 scoin, then the menu, Monster Hunter and its
+// confirmation, which ends the lesson.
+TEST_F(TutorialPlayTest, TheToolkitLessonOnLevelSixEndsWithMonsterHunterBought) {
+    const Replay::Outcome outcome = Run("Level6",
+                                        "0.5\n"
+                                        "7.5 click MenuButton\n"
+                                        "8.5 click TOOLKIT_MONSTER_HUNTER\n"
+                                        "9.5 click ConfirmButton\n"
+                                        "11 click MenuButton\n",
+                                        2);
+    EXPECT_EQ(Story(outcome)[1], "hint Level6Tutorial");
+    const UserData& record = UserData::Instance();
+    EXPECT_TRUE(record.CompleteToolkitTutorial());
+    EXPECT_EQ(record.EarnScoin(), 200);
+    EXPECT_GT(record.UsedScoin(), 0);
+    // Not offered again on the next play.
+    const Replay::Outcome again = Run("Level6", "0.5\n", 2);
+    for (const std::string& line : Story(again)) EXPECT_NE(line, "hint Level6Tutorial");
 }
 
 }  // namespace
