@@ -28,6 +28,8 @@ struct PixelImage {
     // Copies another image in with its top-left corner at (x, y); the caller
     // keeps it inside this one.
     void Blit(const PixelImage& source, int x, int y);
+    // A copy of the rectangle, which the caller keeps inside this image.
+    PixelImage Crop(const PixelRect& rect) const;
 };
 
 }  // namespace engine

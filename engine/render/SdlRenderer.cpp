@@ -104,8 +104,13 @@ void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
     const SDL_FRect target{quad.center.x - quad.size.x / 2, quad.center.y - quad.size.y / 2,
                            quad.size.x, quad.size.y};
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.angleDegrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // Most sprites are neither turned nor mirrored: the plain copy is much
+    // cheaper than the rotating one, above all in the software renderer.
+    if (flip == 0 && quad.angleDegrees == 0)
+        SDL_RenderCopyF(renderer_, texture, &source, &target);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.angleDegrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::SetFontPath(std::string path) {

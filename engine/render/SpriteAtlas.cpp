@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/render/AtlasCache.h"
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/SurfacePixels.h"
 #include "engine/render/SvgHeader.h"
@@ -22,7 +23,8 @@ constexpr int kPadding = 2;
 
 }  // namespace
 
-int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit) {
+int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit,
+                               const std::string& cacheFolder) {
     namespace fs = std::filesystem;
     pixelsPerUnit_ = pixelsPerUnit;
     std::error_code error;
@@ -35,19 +37,34 @@ int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit
         if (item.is_regular_file() && item.path().extension() == ".svg")
             files.push_back(item.path());
     std::sort(files.begin(), files.end());  // the same packing on every machine
+    struct Source {
+        fs::path path;
+        std::string name, svg;
+    };
+    std::vector<Source> sources;
+    AtlasCache::KeyBuilder key(pixelsPerUnit);
     for (const fs::path& file : files) {
-        std::string name = fs::relative(file, directory).replace_extension().generic_string();
-        LoadSvg(file.string(), std::move(name), pixelsPerUnit);
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        Source& source = sources.emplace_back(Source{
+            file, fs::relative(file, directory).replace_extension().generic_string(), text.str()});
+        key.Add(source.name, source.svg);
     }
+    const bool fresh = entries_.empty() && pictures_.empty();
+    const AtlasCache cache(cacheFolder);
+    if (!cacheFolder.empty() && fresh && cache.Load(key.key(), image_, entries_))
+        return static_cast<int>(size());
+    for (Source& source : sources)
+        LoadSvg(source.path.string(), source.svg, std::move(source.name), pixelsPerUnit);
+    sources.clear();
     Pack();
+    if (!cacheFolder.empty() && fresh) cache.Save(key.key(), image_, entries_);
     return static_cast<int>(size());
 }
 
-bool SpriteAtlas::LoadSvg(const std::string& path, std::string name, float pixelsPerUnit) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string svg = text.str();
+bool SpriteAtlas::LoadSvg(const std::string& path, const std::string& svg, std::string name,
+                          float pixelsPerUnit) {
     const std::optional<SvgHeader> header = SvgHeader::Parse(svg);
     if (!header) {
         Log::Error("Sprite " + path + " needs a width and height of up to 2048 pixels");
@@ -79,25 +96,47 @@ void SpriteAtlas::Add(std::string name, PixelImage image, Vec2 unitSize, SpriteB
 }
 
 void SpriteAtlas::Pack() {
+    // Pictures packed before come back out of the atlas, unless replaced.
+    const bool hasPixels = image_.pixels.size() == static_cast<std::size_t>(image_.width) *
+                                                       static_cast<std::size_t>(image_.height);
+    if (!hasPixels && !entries_.empty())
+        Log::Error("The sprite atlas released its pixels; only the added pictures are packed");
+    for (const auto& [name, entry] : hasPixels ? entries_ : decltype(entries_){}) {
+        const bool replaced = std::any_of(pictures_.begin(), pictures_.end(),
+                                          [&](const Picture& p) { return p.name == name; });
+        if (!replaced)
+            pictures_.push_back({name, image_.Crop(entry.rect), entry.unitSize, entry.border});
+    }
+    image_ = {};
     std::vector<const Picture*> order;
-    for (const Picture& picture : pictures_) order.push_back(&picture);
+    int widest = 0;
+    for (const Picture& picture : pictures_) {
+        order.push_back(&picture);
+        widest = std::max(widest, picture.image.width);
+    }
     std::stable_sort(order.begin(), order.end(), [](const Picture* a, const Picture* b) {
         return a->image.height > b->image.height;
     });
-    ShelfPacker packer(kAtlasWidth, kPadding);
+    ShelfPacker packer(std::max(kAtlasWidth, widest + 2 * kPadding), kPadding);
     std::vector<std::pair<const Picture*, PixelRect>> placed;
     for (const Picture* picture : order) {
         if (auto rect = packer.Place(picture->image.width, picture->image.height))
             placed.emplace_back(picture, *rect);
         else
-            Log::Error("Sprite " + picture->name + " does not fit the atlas");
+            Log::Error("Sprite " + picture->name + " is empty and left out of the atlas");
     }
-    image_ = PixelImage(kAtlasWidth, std::max(1, packer.height()));
+    image_ = PixelImage(packer.width(), std::max(1, packer.height()));
     entries_.clear();
     for (const auto& [picture, rect] : placed) {
         image_.Blit(picture->image, rect.x, rect.y);
         entries_[picture->name] = {rect, picture->unitSize, picture->border};
     }
+    pictures_.clear();
+}
+
+void SpriteAtlas::ReleasePixels() {
+    image_.pixels.clear();
+    image_.pixels.shrink_to_fit();
 }
 
 const SpriteAtlas::Entry* SpriteAtlas::Find(std::string_view name) const {

@@ -14,7 +14,9 @@ namespace engine {
 // Every sprite of the game in one texture. Pictures are SVG files named by
 // their path under the sprite folder without ".svg" ("Snake/Skin0/dau"),
 // drawn at 100 pixels per world unit; they are rasterised once at the
-// output's scale and packed side by side.
+// output's scale and packed side by side. The atlas is at least 2048 pixels
+// wide and wider if a picture needs it, so no sprite is ever left out; once
+// packed, only the atlas holds the pixels.
 class SpriteAtlas {
   public:
     struct Entry {
@@ -28,11 +30,20 @@ class SpriteAtlas {
 
     // Rasterises every SVG under the folder at the given output pixels per
     // world unit and packs the atlas; broken files are logged and skipped.
-    // Returns how many sprites it holds.
-    int LoadDirectory(const std::string& directory, float pixelsPerUnit);
-    // Adds a picture already rasterised; Pack() makes it findable.
+    // With a cache folder, an empty atlas is loaded from the packed atlas
+    // kept there for the same pictures and scale, or else kept there once
+    // built (see AtlasCache). Returns how many sprites it holds.
+    int LoadDirectory(const std::string& directory, float pixelsPerUnit,
+                      const std::string& cacheFolder = {});
+    // Adds a picture already rasterised (replacing one of the same name);
+    // Pack() makes it findable.
     void Add(std::string name, PixelImage image, Vec2 unitSize, SpriteBorder border = {});
+    // Packs the added pictures together with those packed before.
     void Pack();
+
+    // Frees the pixels once a renderer holds them as a texture; the sprites'
+    // places and the atlas size stay. Nothing can be packed afterwards.
+    void ReleasePixels();
 
     const Entry* Find(std::string_view name) const;
     std::size_t size() const { return entries_.size(); }
@@ -46,9 +57,10 @@ class SpriteAtlas {
         Vec2 unitSize;
         SpriteBorder border;
     };
-    bool LoadSvg(const std::string& path, std::string name, float pixelsPerUnit);
+    bool LoadSvg(const std::string& path, const std::string& svg, std::string name,
+                 float pixelsPerUnit);
 
-    std::vector<Picture> pictures_;  // kept so a later Pack repacks everything
+    std::vector<Picture> pictures_;  // added since the last Pack
     std::map<std::string, Entry, std::less<>> entries_;
     PixelImage image_;
     float pixelsPerUnit_ = kAuthoredPixelsPerUnit;

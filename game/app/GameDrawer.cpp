@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/app/SkinSprites.h"
+#include "game/progress/DataDirectory.h"
 
 namespace taptail {
 namespace {
@@ -13,7 +14,7 @@ engine::SpriteAtlas LoadAtlas(const engine::Engine& engine, float scale,
     if (const engine::Camera* camera = engine.mainCamera())
         pixelsPerUnit = camera->pixelHeight() / (2 * camera->orthographicSize());
     engine::SpriteAtlas atlas;
-    atlas.LoadDirectory(directory, pixelsPerUnit * scale);
+    atlas.LoadDirectory(directory, pixelsPerUnit * scale, DataDirectory::CacheDirectory());
     return atlas;
 }
 
@@ -23,6 +24,8 @@ GameDrawer::GameDrawer(const engine::Engine& engine, engine::Renderer& renderer,
                        const std::string& spriteDirectory)
     : atlas_(LoadAtlas(engine, scale, spriteDirectory)), drawer_(renderer, atlas_) {
     drawer_.SetSpriteResolver(SkinSpriteName);
+    // The renderer holds the atlas as a texture now.
+    atlas_.ReleasePixels();
 }
 
 }  // namespace taptail

@@ -104,6 +104,16 @@ int RunSolve(const SolveArguments& args) {
                   << (result.exhausted ? " (every branch was tried)"
                                        : " within " + std::to_string(args.maxSeconds) + " s")
                   << '\n';
+        if (result.best)
+            std::cerr << "taptail solve: the run that collected the most ("
+                      << result.best->collected << " items, " << result.best->stars
+                      << " stars) tapped at " <<
+                [&] {
+                    std::string taps;
+                    for (double t : result.best->taps) taps += Solver::TimeText(t) + " ";
+                    return taps;
+                }() << "and ended at "
+                      << Solver::TimeText(result.best->endTime) << " s\n";
         return kNotFound;
     }
     std::cout << Solver::Script(*result.solution, name);

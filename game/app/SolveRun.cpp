@@ -158,7 +158,9 @@ Course SolveRun::Follow(const std::vector<double>& taps, const SolveGoal& goal,
             course.end = Course::End::Lost;
             break;
         }
-        const bool heldForGood = common->isInTussock && tussockTaps_.empty();
+        // Held in a tussock, with no tap to come and its release moments all noted.
+        const bool heldForGood =
+            Now() > lastTap && wasInTussock_ && common->isInTussock && tussockTaps_.empty();
         if (heldForGood || run_->Done() || Now() > lastTap + kFollowSeconds) break;
     }
     course.collected = itemsAtStart_ - probe_->ItemsLeft();

@@ -79,6 +79,12 @@ struct Later {
     }
 };
 
+// Of two winning scripts, the one with fewer taps, then the sooner finish.
+bool Better(const Course& a, const Course& b) {
+    if (a.taps.size() != b.taps.size()) return a.taps.size() < b.taps.size();
+    return a.wonAt < b.wonAt;
+}
+
 }  // namespace
 
 Solver::Result Solver::Solve(const Options& options, std::string& error) {
@@ -99,7 +105,10 @@ Solver::Result Solver::Solve(const Options& options, std::string& error) {
 
     Result result;
     ForkedWork work(std::max(1, options.processes));
-    while (elapsed() < options.maxSeconds && !result.solution) {
+    // Once a script wins, the search goes on a while for one with fewer taps
+    // or an earlier finish: as long again as it took, within the budget.
+    double deadline = options.maxSeconds;
+    while (elapsed() < deadline) {
         while (work.HasRoom() && !waiting.empty()) {
             const Course& next = courses[waiting.top()];
             waiting.pop();
@@ -109,16 +118,19 @@ Solver::Result Solver::Solve(const Options& options, std::string& error) {
             }
         }
         if (work.Running() == 0) {
-            result.exhausted = true;
+            result.exhausted = !result.solution;
             break;
         }
         for (const std::string& line : work.Collect(20)) {
             Course course = Course::FromJson(nlohmann::json::parse(line));
             ++result.runs;
             if (course.goal) {
-                result.solution = course;
-                break;
+                if (!result.solution)
+                    deadline = options.improve ? std::min(deadline, 2 * elapsed() + 1) : 0;
+                if (!result.solution || Better(course, *result.solution)) result.solution = course;
+                continue;
             }
+            if (!result.best || course.collected > result.best->collected) result.best = course;
             if (static_cast<int>(course.taps.size()) >= options.maxTaps) continue;
             std::vector<Course::Branch> fresh;
             for (const Course::Branch& branch : course.branches) {

@@ -31,13 +31,16 @@ class Solver {
         Prefix prefix = Prefix::Fork;
         double firstTap = 0.5;  // the tap that starts the run
         int maxTaps = 40;
+        // After the first win, look as long again for a shorter script.
+        bool improve = true;
         // Where the runs keep their player records, one folder per process.
         std::filesystem::path scratch;
     };
 
     struct Result {
         std::optional<Course> solution;
-        long long runs = 0;  // runs followed
+        std::optional<Course> best;  // the run that collected the most, when none won
+        long long runs = 0;          // runs followed
         double seconds = 0;
         bool exhausted = false;  // every branch was tried
     };

@@ -41,4 +41,10 @@ std::string DataDirectory::Default() {
     return HomeDirectory() + "/.local/share/taptail";
 }
 
+std::string DataDirectory::CacheDirectory() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/taptail";
+    return HomeDirectory() + "/.cache/taptail";
+}
+
 }  // namespace taptail

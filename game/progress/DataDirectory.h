@@ -16,6 +16,9 @@ class DataDirectory {
     // Back to the default (tests that set their own directory undo it).
     static void UseDefault();
     static std::string Default();
+    // Where files that can be made again are kept (the packed sprite atlas):
+    // $XDG_CACHE_HOME/taptail, else ~/.cache/taptail.
+    static std::string CacheDirectory();
 };
 
 }  // namespace taptail

@@ -85,6 +85,17 @@ BoardsMapWriter MonsterBoard() {
     return board;
 }
 
+// A tussock on the way up holds the snake until a tap sends it on.
+BoardsMapWriter TussockBoard() {
+    BoardsMapWriter board = WalledBoard();
+    board.Tile("Tussock", 1, 9);
+    board.Tile("Star", 1, 5);
+    board.Tile("Star", 4, 1);
+    board.Tile("Star", 7, 6);
+    board.Tile("EndPoint", 7, 13, Facing("Top"));
+    return board;
+}
+
 class SolverTest : public ::testing::Test {
   protected:
     std::filesystem::path Write(const BoardsMapWriter& board, const std::string& name) {
@@ -97,6 +108,7 @@ class SolverTest : public ::testing::Test {
         Solver::Options options;
         options.board.board = board;
         options.maxSeconds = 20;
+        options.improve = false;
         options.scratch = record_.directory();
         return options;
     }
@@ -144,7 +156,8 @@ TEST_P(SolverBoardTest, FindsAScriptThatWinsWithAllStars) {
 INSTANTIATE_TEST_SUITE_P(Boards, SolverBoardTest,
                          ::testing::Values(SmallBoard{"Teleport", TeleportBoard},
                                            SmallBoard{"Gate", GateBoard},
-                                           SmallBoard{"Monster", MonsterBoard}),
+                                           SmallBoard{"Monster", MonsterBoard},
+                                           SmallBoard{"Tussock", TussockBoard}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SolverTest, SaysSoWhenNoScriptCanWin) {
