@@ -85,4 +85,8 @@ void HttpFrontend::Stop() {
     http_->stop();
 }
 
+bool HttpFrontend::IsRunning() const {
+    return http_->is_running();
+}
+
 }  // namespace taptail::server
