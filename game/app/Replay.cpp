@@ -24,7 +24,8 @@ nlohmann::json Replay::Outcome::ToJson() const {
             {"energy", energy},
             {"highestLevel", highestLevel},
             {"toolkits", toolkits},
-            {"skin", skin}};
+            {"skin", skin},
+            {"saved", saved}};
 }
 
 std::optional<int> Replay::LevelOfScene(const std::string& name) {
