@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ class FacebookManager : public Singleton<FacebookManager> {
                ShareCallback callback);
     // Signs in first when nobody is; asks friends only for a signed-in player.
     void RequestFriend(const std::string& title, const std::string& message, RequestObject object);
+
+    // The display name of the friend with the id who plays the game, or ""
+    // when there is none or the id is not one (only digits and letters are).
+    static void GetAppUserName(const std::string& uid,
+                               std::function<void(const std::string&)> callback);
+    // The Graph query that looks the friend up; none for an id that is not
+    // digits and letters, which could otherwise change what is asked.
+    static std::optional<std::string> AppUserNameQuery(const std::string& uid);
 
     int loginsAsked() const { return loginsAsked_; }
     const std::vector<ShareRequest>& sharesAsked() const { return sharesAsked_; }
