@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "game/online/ApiResult.h"
 #include "game/online/FacebookManager.h"
+#include "game/online/FriendData.h"
 #include "game/online/RestEndpoint.h"
 #include "game/util/FixedUpdater.h"
 #include "game/util/Singleton.h"
@@ -59,8 +60,8 @@ class ApiManager : public Singleton<ApiManager> {
     void UpdateInvitedFriend();
 
     // Where the invite poll asks for the name of a friend whose invite
-    // earned coin; it answers through the handler (empty: none). Unset, the
-    // poll finds nothing to ask and keeps waiting.
+    // earned coin; it answers through the handler (empty: none). By default
+    // the invitations FriendData keeps.
     using InviteCheck = std::function<void(std::function<void(const std::string&)>)>;
     void SetInviteCheck(InviteCheck check) { inviteCheck_ = std::move(check); }
 
@@ -104,7 +105,9 @@ class ApiManager : public Singleton<ApiManager> {
     const std::string _getFriendHightestLevel = "friend_level_max";
     FixedUpdater _invitedFriendUpdater{30.0f};
     FixedUpdater _checkLoginUpdater{300.0f};
-    InviteCheck inviteCheck_;
+    InviteCheck inviteCheck_ = [](std::function<void(const std::string&)> done) {
+        FriendData::Instance().CheckCoinInvitedFriend(std::move(done));
+    };
 };
 
 }  // namespace taptail

@@ -11,22 +11,20 @@
 
 namespace taptail {
 
-// The game's wrapper over the social network's SDK (SocialSdk::Current()).
-// Without a network connected the SDK reports ready, nobody is ever signed
-// in, a sign-in asked for answers with an error, and shares and friend
-// requests that need a signed-in player therefore go nowhere. What was
-// asked is kept, so the callers' wiring is observable.
+// The game's wrapper over the social network's SDK (SocialSdk::Current()):
+// sign-in, link shares, invitations and friends' names. Shares and
+// invitations sign the player in first and are dropped when that fails.
+// What was asked is kept, so the callers' wiring is observable.
 class FacebookManager : public Singleton<FacebookManager> {
   public:
     // Data tags of the invites that earn scoin or energy.
     static inline const std::string Coin = "coin";
     static inline const std::string Energy = "energy";
+    static inline const std::string ShareDescription =
+        "Download this game on Appstore and Play store!";
 
     using LoginResult = SocialSdk::LoginResult;
-    struct ShareResult {
-        bool posted = false;
-        std::string error;
-    };
+    using ShareResult = SocialSdk::ShareResult;
     struct ShareRequest {
         std::string contentUrl;
         std::string info;
@@ -42,6 +40,7 @@ class FacebookManager : public Singleton<FacebookManager> {
     using LoginCallback = std::function<void(const LoginResult&)>;
     using ShareCallback = std::function<void(const ShareResult&)>;
 
+    // The callback runs twice: at once, and again once the SDK is ready.
     void InitFacebook(InitCallback callback);
     bool IsLogin() const;
     bool IsInitialized() const;
@@ -51,8 +50,12 @@ class FacebookManager : public Singleton<FacebookManager> {
     // Signs in first when nobody is; posts only for a signed-in player.
     void Share(const std::string& contentUrl, const std::string& info, const std::string& imageUrl,
                ShareCallback callback);
+    void ShareLink(const std::string& contentUrl, const std::string& info,
+                   const std::string& imageUrl, ShareCallback callback);
     // Signs in first when nobody is; asks friends only for a signed-in player.
     void RequestFriend(const std::string& title, const std::string& message, RequestObject object);
+    // Invites the friends who do not play yet and records whom it went to.
+    void Request(const std::string& title, const std::string& message, RequestObject object);
 
     // The display name of the friend with the id who plays the game, or ""
     // when there is none or the id is not one (only digits and letters are).
@@ -62,11 +65,17 @@ class FacebookManager : public Singleton<FacebookManager> {
     // digits and letters, which could otherwise change what is asked.
     static std::optional<std::string> AppUserNameQuery(const std::string& uid);
 
+    void Update() override { SocialSdk::Current().Update(); }
+
     int loginsAsked() const { return loginsAsked_; }
     const std::vector<ShareRequest>& sharesAsked() const { return sharesAsked_; }
     const std::vector<FriendRequest>& friendRequestsAsked() const { return friendRequestsAsked_; }
 
   private:
+    // Runs `action` once the SDK is ready and the player signed in; drops it
+    // when the sign-in fails.
+    void WhenSignedIn(std::function<void()> action);
+
     int loginsAsked_ = 0;
     std::vector<ShareRequest> sharesAsked_;
     std::vector<FriendRequest> friendRequestsAsked_;

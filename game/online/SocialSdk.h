@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace taptail {
 
 // The social network's SDK as the game uses it. One per process, chosen at
@@ -16,6 +18,35 @@ class SocialSdk {
         std::string error;
     };
 
+    // A Graph look-up's answer: an error text, else the result table, or
+    // for picture queries the picture's PNG bytes.
+    struct GraphResult {
+        std::string error;
+        nlohmann::json table = nlohmann::json::object();
+        std::string picture;
+    };
+    struct LinkShare {
+        std::string contentUrl;
+        std::string title;
+        std::string description;
+        std::string imageUrl;
+    };
+    struct ShareResult {
+        bool posted = false;
+        std::string error;
+    };
+    struct AppRequest {
+        std::string message;
+        std::vector<std::string> filters;
+        std::string data;
+        std::string title;
+    };
+    // Its "to" entry holds the invited ids.
+    struct RequestResult {
+        std::string error;
+        nlohmann::json table = nlohmann::json::object();
+    };
+
     virtual ~SocialSdk() = default;
     virtual bool IsInitialized() const = 0;
     virtual void Init(std::function<void(bool)> done) = 0;
@@ -24,6 +55,15 @@ class SocialSdk {
     virtual std::string AccessToken() const = 0;
     virtual void LogIn(const std::vector<std::string>& readPermissions,
                        std::function<void(const LoginResult&)> done) = 0;
+
+    // Without a network these answer with an error at once.
+    virtual void LogAppActivation() {}
+    virtual void GraphGet(const std::string& query, std::function<void(const GraphResult&)> done);
+    virtual void ShareLink(const LinkShare& share, std::function<void(const ShareResult&)> done);
+    virtual void SendAppRequest(const AppRequest& request,
+                                std::function<void(const RequestResult&)> done);
+    // Once per frame: delivers what arrived.
+    virtual void Update() {}
 
     static SocialSdk& Current();
     // Replaces the process's SDK; null restores the default.
