@@ -116,12 +116,13 @@ void AddReplayRows(std::vector<GoalRow>& rows, const Scratch& scratch) {
         double total = 0;
         for (const auto& level : levels) {
             const std::string number = std::to_string(level.number);
-            const std::string taps =
-                std::string(TAPTAIL_ASSETS_DIR) + "/levels/solutions/Level" + number + ".taps";
+            const std::string taps = (taptail::LevelFiles::LevelsDirectory() / "solutions" /
+                                      ("Level" + number + ".taps"))
+                                         .string();
             const std::string output = scratch.path("replay.json");
-            const ProcessRun run =
-                RunProcess(scratch.Command({"replay", "--level", number, "--taps", taps}),
-                           scratch.environment(), output);
+            const ProcessRun run = RunProcess(
+                scratch.Command({"replay", "--level", number, "--taps", taps, "--hints-seen"}),
+                scratch.environment(), output);
             allRan = allRan && run.succeeded;
             total += run.seconds;
             wall[level.number].push_back(run.seconds);

@@ -17,19 +17,36 @@ void Send(httplib::Response& response, int status, const nlohmann::json& body) {
     response.set_content(body.dump(), "application/json");
 }
 
+// The social network's token: "Authorization: Bearer TOKEN".
+std::optional<std::string> BearerToken(const httplib::Request& request) {
+    const std::optional<std::string> header = Header(request, "Authorization");
+    const std::string prefix = "Bearer ";
+    if (!header || !header->starts_with(prefix)) return std::nullopt;
+    return header->substr(prefix.size());
+}
+
 }  // namespace
 
-HttpFrontend::HttpFrontend(GameServer& server, bool log)
-    : server_(server), http_(std::make_unique<httplib::Server>()) {
+HttpFrontend::HttpFrontend(GameServer& server, bool log, SocialApi* social)
+    : server_(server), social_(social), http_(std::make_unique<httplib::Server>()) {
     http_->set_payload_max_length(MaxBodyBytes);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         ApiRequest call;
         call.method = request.method;
         call.path = request.path.substr(request.path.empty() ? 0 : 1);
         for (const auto& [key, value] : request.params) call.query.emplace(key, value);
+        call.body = request.body;
+        const std::string socialPrefix = "social/";
+        if (social_ && call.path.starts_with(socialPrefix)) {
+            call.path = call.path.substr(socialPrefix.size());
+            call.accessToken = BearerToken(request);
+            const SocialReply reply = social_->Handle(call);
+            response.status = reply.status;
+            response.set_content(reply.body, reply.contentType);
+            return;
+        }
         call.requestToken = Header(request, "Request-Token");
         call.accessToken = Header(request, "Access-Token");
-        call.body = request.body;
         const ApiReply reply = server_.Handle(call);
         Send(response, reply.status, reply.body);
     };
@@ -66,6 +83,10 @@ bool HttpFrontend::Listen() {
 
 void HttpFrontend::Stop() {
     http_->stop();
+}
+
+bool HttpFrontend::IsRunning() const {
+    return http_->is_running();
 }
 
 }  // namespace taptail::server

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/GameServer.h"
+#include "server/SocialApi.h"
 
 namespace httplib {
 class Server;
@@ -18,7 +19,8 @@ class HttpFrontend {
   public:
     static constexpr std::size_t MaxBodyBytes = 64 * 1024;
 
-    HttpFrontend(GameServer& server, bool log);
+    // With a social network, its calls are served under /social/.
+    HttpFrontend(GameServer& server, bool log, SocialApi* social = nullptr);
     ~HttpFrontend();
     HttpFrontend(const HttpFrontend&) = delete;
     HttpFrontend& operator=(const HttpFrontend&) = delete;
@@ -28,9 +30,11 @@ class HttpFrontend {
     // Serves until Stop(); call from one thread.
     bool Listen();
     void Stop();
+    bool IsRunning() const;
 
   private:
     GameServer& server_;
+    SocialApi* social_;
     std::unique_ptr<httplib::Server> http_;
 };
 

@@ -27,6 +27,17 @@ std::string Secrets::NewAccessToken() {
     return Hex(RandomBytes(32));
 }
 
+std::string Secrets::PasswordHash(const std::string& password, const std::string& salt) {
+    constexpr int kIterations = 20000;
+    unsigned char digest[32];
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()),
+                          static_cast<int>(salt.size()), kIterations, EVP_sha256(), sizeof digest,
+                          digest) != 1)
+        throw std::runtime_error("cannot digest a password");
+    return Hex(std::string(reinterpret_cast<const char*>(digest), sizeof digest));
+}
+
 std::string Secrets::NewRequestKey() {
     return Base64(RandomBytes(21));
 }

@@ -18,6 +18,8 @@ class Secrets {
     static std::string NewRequestKey();
     // What is stored in place of a token: its SHA-256, in hexadecimal.
     static std::string Hash(const std::string& token);
+    // A password's slow salted digest (PBKDF2 with SHA-256), in hexadecimal.
+    static std::string PasswordHash(const std::string& password, const std::string& salt);
     // Compares in time independent of where the texts differ.
     static bool SameSecret(const std::string& a, const std::string& b);
 

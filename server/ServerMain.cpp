@@ -7,12 +7,15 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "server/HttpFrontend.h"
+#include "server/NetworkAccounts.h"
 #include "server/Secrets.h"
 #include "server/SqlStorage.h"
 
@@ -32,6 +35,8 @@ struct Options {
     bool quiet = false;
     ServerConfig config;
     int tokenDays = 30;
+    int socialTokenHours = 24;
+    std::string publicUrl;
 };
 
 // The key as a file the operator can hand to the game: owner-only, written
@@ -80,11 +85,15 @@ int Serve(const Options& options) {
         return kFailure;
     }
 
+    // Sign-ins are checked against our own social network; development
+    // accounts replace it only where asked.
+    SocialNetwork network(SocialConfig{std::int64_t{options.socialTokenHours} * 3600, {}});
+    SocialApi socialApi(network);
     std::unique_ptr<SocialAccounts> social;
     if (options.devAccounts)
         social = std::make_unique<DevAccounts>();
     else
-        social = std::make_unique<NoSocialAccounts>();
+        social = std::make_unique<NetworkAccounts>(network);
     ServerConfig config = options.config;
     config.tokenLifetimeSeconds = std::int64_t{options.tokenDays} * 24 * 3600;
     std::unique_ptr<GameServer> server;
@@ -113,22 +122,31 @@ int Serve(const Options& options) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A closed log pipe must not end the server.
+    signal(SIGPIPE, SIG_IGN);
 
-    HttpFrontend http(*server, !options.quiet);
+    HttpFrontend http(*server, !options.quiet, &socialApi);
     const int port = http.Bind(options.listen, options.port);
     if (port < 0) {
         std::cerr << "taptail-server: cannot listen on " << options.listen << ':' << options.port
                   << '\n';
         return kFailure;
     }
-    std::cout << "Listening on http://" << options.listen << ':' << port << std::endl;
+    const std::string ownUrl = "http://" + options.listen + ':' + std::to_string(port);
+    network.SetPublicUrl(options.publicUrl.empty() ? ownUrl : options.publicUrl);
+    std::cout << "Listening on " << ownUrl << std::endl;
+    std::atomic<bool> finished = false;
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        http.Stop();
+        // A stop before the accept loop runs would be lost: wait for it.
+        while (!finished && !http.IsRunning())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!finished) http.Stop();
     });
     http.Listen();
     // Listen also ends on its own failure; wake the stopper to join it.
+    finished = true;
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
     return 0;
@@ -163,6 +181,12 @@ int ServerMain(int argc, char** argv) {
         ->check(CLI::Range(1, 2'000'000'000));
     app.add_option("--token-days", options.tokenDays, "Days an access token stays valid")
         ->check(CLI::Range(1, 3650));
+    app.add_option("--social-token-hours", options.socialTokenHours,
+                   "Hours a social network access token stays valid")
+        ->check(CLI::Range(1, 24 * 365));
+    app.add_option("--public-url", options.publicUrl,
+                   "Address the players reach this server at, for picture addresses "
+                   "(default: the listening address)");
     try {
         app.parse(argc, argv);
         if (options.dataDir.empty() && options.database.empty())

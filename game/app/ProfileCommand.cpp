@@ -32,6 +32,7 @@ int RunProfile(std::ostream& out) {
     if (auto token = record.find("_accessToken"); token != record.end() && token->is_string())
         *token = token->get<std::string>().empty() ? "" : kHiddenToken;
     out << record.dump(2) << "\n";
+    CommandLine::ReportRecordNotices("profile", std::cerr);
     return 0;
 }
 

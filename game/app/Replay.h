@@ -59,6 +59,8 @@ class Replay {
         // The toolkits bought, as {"type", "cost"}, and the skin worn next.
         nlohmann::json toolkits = nlohmann::json::array();
         int skin = 0;
+        // False when a save of the player record failed during the run.
+        bool saved = true;
 
         nlohmann::json ToJson() const;
         void TakeLevel(const Common& common);
@@ -71,7 +73,10 @@ class Replay {
     // Where the picture at one of the screenshot times goes: the path itself
     // for a single time, else the path with "-<time>" before its extension.
     static std::filesystem::path ScreenshotPath(const Options& options, double time);
-    // Runs the board; nothing when the board cannot be loaded (error says why).
+    // Runs the board; nothing when the board cannot be loaded (error says
+    // why). A board file given by path must pass every check validate makes;
+    // a shipped board (by level or scene) only those that stop it loading,
+    // since the level flow reports the others itself.
     static std::optional<Outcome> Run(const Options& options, std::string& error);
 };
 

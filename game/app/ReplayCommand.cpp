@@ -7,11 +7,12 @@
 #include "game/app/CommandLine.h"
 #include "game/app/Replay.h"
 #include "game/core/Settings.h"
+#include "game/progress/DataDirectory.h"
 
 namespace taptail {
 namespace {
 
-constexpr int kBadInput = 2;
+constexpr int kBadInput = CommandLine::kBadInput;
 
 struct ReplayArguments {
     Replay::Options options;
@@ -46,7 +47,11 @@ int RunReplay(const ReplayArguments& args) {
         return kBadInput;
     }
     std::cout << outcome->ToJson().dump(2) << '\n';
-    return 0;
+    CommandLine::ReportRecordNotices("replay", std::cerr);
+    if (outcome->saved) return 0;
+    std::cerr << "taptail replay: Cannot save: the player record could not be written in "
+              << DataDirectory::Path() << (args.log ? "" : " (--log says why)") << '\n';
+    return CommandLine::kNotSaved;
 }
 
 }  // namespace
@@ -58,9 +63,10 @@ void AddReplayCommand(CommandLine& commandLine) {
         "replay", "Play a board headless from a tap script and print the outcome as JSON",
         [args] { return RunReplay(*args); });
     command.add_option("--level", args->options.level, "A shipped board: Level<N>");
-    command.add_option("--scene", args->options.scene,
-                       "Start from this scene (Play, MapSelect, Survival, Tutorial1 to Tutorial3, Level<N>)");
-    command.add_option("--board", args->options.board, "Any board file (.tmj)");
+    command.add_option(
+        "--scene", args->options.scene,
+        "Start from this scene (Play, MapSelect, Survival, Tutorial1 to Tutorial3, Level<N>)");
+    command.add_option("--board", args->options.board, "Any board file (.tmj or .tmx)");
     command.add_option("--taps", args->taps, "Tap script: one \"TIME [X Y]\" per line");
     command.add_option("--seed", args->options.seed, "Seed of the random generator");
     command.add_option("--fps", args->options.fps, "Frames per second of the virtual clock");

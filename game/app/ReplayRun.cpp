@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
 #include "game/ads/FaceBookAds.h"
 #include "game/app/GameScenes.h"
 #include "game/app/RunJournal.h"
@@ -14,9 +15,11 @@
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
 #include "game/progress/MapManager.h"
+#include "game/progress/RecordNotices.h"
 #include "game/progress/UserData.h"
-#include "game/tutorials/TutorialProgress.h"
 #include "game/screens/FadePanel.h"
+#include "game/screens/RecordNoticeShower.h"
+#include "game/tutorials/TutorialProgress.h"
 
 namespace taptail {
 
@@ -33,6 +36,7 @@ ReplayRun::ReplayRun(const Replay::Options& options)
 ReplayRun::~ReplayRun() = default;
 
 std::unique_ptr<ReplayRun> ReplayRun::Begin(const Replay::Options& options, std::string& error) {
+    RecordNotices::Reset();
     std::unique_ptr<ReplayRun> run(new ReplayRun(options));
     engine::Engine& engine = *run->engine_;
     GameScenes::Register(engine);
@@ -45,6 +49,10 @@ std::unique_ptr<ReplayRun> ReplayRun::Begin(const Replay::Options& options, std:
         player->OnSceneLoaded(name, engine.time().time);
     });
     GameScenes::Start(engine, *start);
+    // A headless run reports the record's notices on stderr: a notice popup
+    // would take the script's taps and change the run.
+    if (auto* notices = engine.scene().FindObjectOfType<RecordNoticeShower>())
+        notices->SetEnabled(false);
     if (options.noAds) FaceBookAds::Instance()->allowInterstitials = false;
     if (!run->pictureTimes_.empty())
         run->camera_ =
@@ -65,10 +73,14 @@ std::optional<std::string> ReplayRun::RegisterStart(std::string& error) {
     const std::optional<int> asked = named ? named : options_.level;
     const std::filesystem::path file = asked ? LevelFiles::LevelPath(*asked) : options_.board;
     BoardLoadResult loaded = BoardFile::Load(file);
-    if (!loaded.board) {
+    // A board from outside must pass every check validate makes; a shipped
+    // one only those that stop it loading, as the level flow reports the rest.
+    const bool fromOutside = !asked;
+    if (!loaded.board || (fromOutside && !loaded.valid())) {
         error.clear();
         for (const BoardProblem& problem : loaded.problems)
-            if (problem.blocking) error += (error.empty() ? "" : "\n") + problem.ToString();
+            if (problem.blocking || fromOutside)
+                error += (error.empty() ? "" : "\n") + problem.ToString();
         return std::nullopt;
     }
     const std::optional<int> level = asked ? asked : Replay::LevelOfScene(file.stem().string());
@@ -136,6 +148,7 @@ Replay::Outcome ReplayRun::Outcome() const {
     outcome.scoin = record.Scoin();
     outcome.energy = record.Energy();
     outcome.highestLevel = record.HightestLevel();
+    outcome.saved = RecordNotices::AllSaved();
     outcome.events = journal_->ToJson();
     outcome.toolkits = journal_->toolkits();
     outcome.skin = record.SelectedSkinIndex();

@@ -1,5 +1,6 @@
 #include "game/app/ScriptPlayer.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -71,6 +72,14 @@ bool ScriptPlayer::Hold(engine::Engine& engine, const TapScript::Tap& action, st
     return true;
 }
 
+int ScriptPlayer::FreeFinger() const {
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const Finger& finger) { return finger.id == id; }))
+        ++id;
+    return id;
+}
+
 bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std::string& error) {
     engine::Input& input = engine.input();
     const double now = engine.time().time;
@@ -82,55 +91,67 @@ bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std:
         input.InjectKey(key->first, false);
         key = heldKeys_.erase(key);
     }
+    // A held finger blocks other touches until it lifts.
+    if (liftHeldFingerAt_ && now + 1e-9 < *liftHeldFingerAt_) return true;
+    // Fingers put down last frame lift in this one; they still show (as
+    // ended) this frame, so taps due now take other fingers.
+    for (const Finger& finger : fingers_)
+        input.InjectTouch(finger.id, engine::TouchPhase::Ended, finger.at);
     if (liftHeldFingerAt_) {
-        // A held finger blocks other touches until it lifts.
-        if (now + 1e-9 < *liftHeldFingerAt_) return true;
         input.InjectTouch(0, engine::TouchPhase::Ended, heldAt_);
+        fingers_.push_back({0, heldAt_});
         liftHeldFingerAt_.reset();
-        return true;
     }
-    if (fingerDown_) {
-        input.InjectTouch(0, engine::TouchPhase::Ended, ScreenCentre(engine));
-        fingerDown_ = false;
-        return true;
-    }
-    if (next_ < script_.taps.size() && script_.taps[next_].kind == TapScript::Kind::Scene &&
-        !PassSceneLine())
-        return true;
-    if (next_ >= script_.taps.size() || script_.taps[next_].time + base_ > now + 1e-9) return true;
-    const TapScript::Tap& action = script_.taps[next_++];
-    loadsBefore_ = loads_.size();
-    switch (action.kind) {
-        case TapScript::Kind::Tap: {
-            const engine::Vec2 point = action.point.value_or(ScreenCentre(engine));
-            input.InjectTouch(0, engine::TouchPhase::Began, point);
-            fingerDown_ = true;
-            journal.Note(now, "tap", {{"x", point.x}, {"y", point.y}, {"line", action.line}});
-            return true;
+    std::vector<Finger> pressed;
+    const auto finish = [&](bool ok) {
+        fingers_ = std::move(pressed);
+        return ok;
+    };
+    // Every action due by now runs in this frame, however close together.
+    while (true) {
+        if (next_ < script_.taps.size() && script_.taps[next_].kind == TapScript::Kind::Scene &&
+            !PassSceneLine())
+            return finish(true);
+        if (next_ >= script_.taps.size() || script_.taps[next_].time + base_ > now + 1e-9)
+            return finish(true);
+        const TapScript::Tap& action = script_.taps[next_++];
+        loadsBefore_ = loads_.size();
+        switch (action.kind) {
+            case TapScript::Kind::Tap: {
+                const engine::Vec2 point = action.point.value_or(ScreenCentre(engine));
+                const Finger finger{FreeFinger(), point};
+                input.InjectTouch(finger.id, engine::TouchPhase::Began, point);
+                fingers_.push_back(finger);
+                pressed.push_back(finger);
+                journal.Note(now, "tap", {{"x", point.x}, {"y", point.y}, {"line", action.line}});
+                break;
+            }
+            case TapScript::Kind::Click:
+                journal.Note(now, "click", {{"element", action.element}, {"line", action.line}});
+                if (!Click(engine, action, error)) return finish(false);
+                break;
+            case TapScript::Kind::Hold:
+                journal.Note(now, "hold",
+                             {{"element", action.element},
+                              {"seconds", action.holdSeconds},
+                              {"line", action.line}});
+                // Nothing else touches the screen while the finger is held.
+                return finish(Hold(engine, action, error));
+            case TapScript::Kind::Key: {
+                const engine::Key key = *TapScript::KeyNamed(action.element);
+                input.InjectKey(key, true);
+                heldKeys_.emplace_back(key, now + action.holdSeconds);
+                // The back key keeps the event name older scripts' readers know.
+                journal.Note(now, key == engine::Key::Escape ? "backKey" : "key",
+                             {{"key", action.element},
+                              {"seconds", action.holdSeconds},
+                              {"line", action.line}});
+                break;
+            }
+            case TapScript::Kind::Scene:
+                break;  // passed above
         }
-        case TapScript::Kind::Click:
-            journal.Note(now, "click", {{"element", action.element}, {"line", action.line}});
-            return Click(engine, action, error);
-        case TapScript::Kind::Hold:
-            journal.Note(now, "hold",
-                         {{"element", action.element},
-                          {"seconds", action.holdSeconds},
-                          {"line", action.line}});
-            return Hold(engine, action, error);
-        case TapScript::Kind::Key: {
-            const engine::Key key = *TapScript::KeyNamed(action.element);
-            input.InjectKey(key, true);
-            heldKeys_.emplace_back(key, now + action.holdSeconds);
-            // The back key keeps the event name older scripts' readers know.
-            journal.Note(
-                now, key == engine::Key::Escape ? "backKey" : "key",
-                {{"key", action.element}, {"seconds", action.holdSeconds}, {"line", action.line}});
-            return true;
-        }
-        case TapScript::Kind::Scene:
-            break;  // passed above
     }
-    return true;
 }
 
 bool ScriptPlayer::PassSceneLine() {
@@ -150,7 +171,8 @@ void ScriptPlayer::OnSceneLoaded(const std::string& name, double time) {
 }
 
 bool ScriptPlayer::finished() const {
-    return next_ >= script_.taps.size() && !fingerDown_ && !liftHeldFingerAt_ && heldKeys_.empty();
+    return next_ >= script_.taps.size() && fingers_.empty() && !liftHeldFingerAt_ &&
+           heldKeys_.empty();
 }
 
 }  // namespace taptail

@@ -16,7 +16,8 @@ namespace taptail {
 class RunJournal;
 
 // Feeds a tap script to a running engine as a person would give it: taps as
-// touches of one finger (a frame down, a frame up), clicks on named UI
+// touches (a frame down, a frame up; taps due in the same frame use more
+// fingers, so none runs late), clicks on named UI
 // elements and sprite buttons, a finger held on an element for a while,
 // and keys held for a while. A scene
 // line holds the script until that scene loads.
@@ -39,6 +40,8 @@ class ScriptPlayer {
   private:
     bool Click(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
     bool Hold(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
+    // The lowest finger id not pressed or lifting in this frame.
+    int FreeFinger() const;
     // Passes the scene line at next_ once its scene has loaded since the
     // last action; false while it waits.
     bool PassSceneLine();
@@ -48,9 +51,16 @@ class ScriptPlayer {
         double time;
     };
 
+    struct Finger {
+        int id;
+        engine::Vec2 at;
+    };
+
     const TapScript& script_;
     std::size_t next_ = 0;
-    bool fingerDown_ = false;
+    // Fingers tapped down last frame (inside BeforeFrame, those lifting
+    // and pressed in this one).
+    std::vector<Finger> fingers_;
     // A finger kept down by a hold, and when it lifts.
     std::optional<double> liftHeldFingerAt_;
     engine::Vec2 heldAt_;

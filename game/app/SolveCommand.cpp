@@ -57,6 +57,8 @@ int RunSolve(const SolveArguments& args) {
     board.level = args.level;
     board.board = args.board;
     board.fps = Settings::TargetFrameRate;
+    // Solutions are for a player past the boards' hints, as the shipped ones are.
+    board.hintsSeen = true;
     if (const auto problem = Replay::Validate(board)) return Fail(*problem);
     if (!args.board.empty() && args.level) return Fail("give one of --level and --board");
     if (!(args.maxSeconds > 0)) return Fail("--max-seconds must be above 0");

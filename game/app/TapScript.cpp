@@ -1,6 +1,7 @@
 #include "game/app/TapScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -40,7 +41,9 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
         if (words.empty()) continue;
 
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(number) + ": " + why + ": \"" + line + "\"";
+            constexpr std::size_t kShown = 80;
+            const std::string shown = line.size() > kShown ? line.substr(0, kShown) + "..." : line;
+            error = "line " + std::to_string(number) + ": " + why + ": \"" + shown + "\"";
             return std::nullopt;
         };
         Tap tap;
@@ -88,6 +91,18 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
 }
 
 std::optional<TapScript> TapScript::Load(const std::string& path, std::string& error) {
+    std::error_code typeError;
+    if (!std::filesystem::is_regular_file(path, typeError)) {
+        error = "the tap file " + path +
+                (std::filesystem::exists(path, typeError) ? " is not a regular file"
+                                                          : " does not exist");
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(path, typeError) > kMaxFileBytes) {
+        error = "the tap file " + path + " is larger than " + std::to_string(kMaxFileBytes >> 20) +
+                " MiB";
+        return std::nullopt;
+    }
     std::ifstream file(path);
     if (!file) {
         error = "cannot read the tap file " + path;

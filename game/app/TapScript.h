@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct TapScript {
     };
 
     std::vector<Tap> taps;  // in the order of the file
+
+    // Far above any script a person or a solver writes (hours of taps).
+    static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
 
     // Parses the text; on a malformed line returns nothing and sets error to
     // a message naming the line.

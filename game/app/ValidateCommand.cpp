@@ -10,9 +10,9 @@ namespace taptail {
 
 void AddValidateCommand(CommandLine& commandLine) {
     auto files = std::make_shared<std::vector<std::string>>();
-    CLI::App& command = commandLine.AddCommand("validate", "Check board files (.tmj)",
+    CLI::App& command = commandLine.AddCommand("validate", "Check board files (.tmj or .tmx)",
                                                [files] { return RunValidate(*files, std::cout); });
-    command.add_option("files", *files, "Board files to check");
+    command.add_option("files", *files, "Board files to check")->required();
 }
 
 int RunValidate(const std::vector<std::string>& files, std::ostream& out) {

@@ -70,6 +70,9 @@ struct ElementClass {
     // outside is reported by validate (the board still loads). -1: no limit.
     int minCount = 0;
     int maxCount = -1;
+    // Something the snake collects (food, stars, helmets): two closer than a
+    // tile would be eaten together or hide each other.
+    bool pickup = false;
     Builder build;
     Linker link;
     BoardCheck checkBoard;

@@ -31,6 +31,44 @@ void CheckTiles(const TiledMap& map, BoardProblems& problems) {
         problems.Error(0, "tiles must be 30 x 30 px (one snake spacing), not " +
                               std::to_string(map.tileWidth) + " x " +
                               std::to_string(map.tileHeight));
+    // Beyond this the physics loses the precision a turn on a tile needs.
+    if (map.width > BoardFile::kMaxMapTiles || map.height > BoardFile::kMaxMapTiles)
+        problems.Error(0, "the map is " + std::to_string(map.width) + " x " +
+                              std::to_string(map.height) + " tiles; a board has at most " +
+                              std::to_string(BoardFile::kMaxMapTiles) + " tiles each way");
+    if (map.objects.size() > BoardFile::kMaxObjects)
+        problems.Error(0, "the map has " + std::to_string(map.objects.size()) +
+                              " objects; a board has at most " +
+                              std::to_string(BoardFile::kMaxObjects));
+}
+
+// Pickups need a tile each: closer ones are eaten together or overlap, and
+// a heap of them costs every frame.
+void CheckPickupSpacing(const std::vector<PlacedElement>& elements, BoardProblems& problems) {
+    struct Centre {
+        int id;
+        double x;
+        double y;
+    };
+    std::vector<Centre> centres;
+    for (const PlacedElement& element : elements) {
+        if (!element.elementClass->pickup) continue;
+        Centre centre{element.object.id, 0, 0};
+        BoardFrame::CentrePixels(element.object, centre.x, centre.y);
+        centres.push_back(centre);
+    }
+    constexpr double kMinDistance = BoardScale::kTilePixels;
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const double dx = centres[i].x - centres[j].x;
+            const double dy = centres[i].y - centres[j].y;
+            if (dx * dx + dy * dy < kMinDistance * kMinDistance - 1e-6) {
+                problems.Flaw(centres[i].id, "lies less than a tile from the pickup object " +
+                                                 std::to_string(centres[j].id) +
+                                                 " (pickups need a tile each)");
+                break;
+            }
+        }
 }
 
 // The comma-separated toolkit names; unknown and repeated names are left out.
@@ -105,6 +143,11 @@ const ElementClass* CheckObject(const TiledObject& object, const BoardFrame& fra
         problems.Error(object.id, "a " + elementClass->name + " cannot be a " +
                                       TiledShapeName(object.shape) + " (use: " + ShapeList(shapes) +
                                       ")");
+    // A point takes the class's default size; the other shapes keep their own.
+    const bool sized = object.shape == TiledShape::Rectangle ||
+                       object.shape == TiledShape::Ellipse || object.shape == TiledShape::Tile;
+    if (sized && (object.width == 0 || object.height == 0))
+        problems.Error(object.id, "has no size (give it a width and a height, or make it a point)");
     if (!elementClass->rotatable && object.rotation != 0)
         problems.Error(object.id, "a " + elementClass->name +
                                       " must not be rotated in Tiled (its direction turns it)");
@@ -209,6 +252,7 @@ BoardLoadResult BoardFile::Check(TiledMap map, const std::string& file,
     }
     CheckReferences(checked, map, registry, problems);
     CheckCounts(counts, registry, problems);
+    CheckPickupSpacing(board.elements, problems);
     for (const ElementClass& elementClass : registry.classes())
         if (elementClass.checkBoard) elementClass.checkBoard(board.elements, problems);
 

@@ -50,6 +50,10 @@ class BoardFile {
     BoardFile() = delete;
 
     static constexpr int kFormatVersion = 1;
+    // What the game can play: larger maps lose physics precision, and more
+    // objects cost more per frame than a level is worth.
+    static constexpr int kMaxMapTiles = 256;
+    static constexpr std::size_t kMaxObjects = 1000;
     static inline const std::string kFormatProperty = "taptailFormat";
     static inline const std::string kSectionsProperty = "sections";
     static inline const std::string kCameraSizeProperty = "cameraSize";

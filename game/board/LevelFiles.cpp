@@ -1,34 +1,23 @@
 #include "game/board/LevelFiles.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <system_error>
 
+#include "game/util/AssetsDirectory.h"
+
 namespace taptail {
-namespace {
-
-std::optional<std::filesystem::path>& Chosen() {
-    static std::optional<std::filesystem::path> chosen;
-    return chosen;
-}
-
-}  // namespace
 
 std::filesystem::path LevelFiles::AssetsDirectory() {
-    if (Chosen()) return *Chosen();
-    if (const char* fromEnvironment = std::getenv("TAPTAIL_ASSETS");
-        fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    return TAPTAIL_ASSETS_DIR;
+    return taptail::AssetsDirectory::Path();
 }
 
 void LevelFiles::SetAssetsDirectory(std::filesystem::path directory) {
-    Chosen() = std::move(directory);
+    taptail::AssetsDirectory::Set(std::move(directory));
 }
 
 void LevelFiles::UseDefaultAssetsDirectory() {
-    Chosen().reset();
+    taptail::AssetsDirectory::UseDefault();
 }
 
 std::filesystem::path LevelFiles::LevelsDirectory() {

@@ -8,9 +8,8 @@
 
 namespace taptail {
 
-// Where the shipped boards are: <assets>/levels/Level<N>.tmj. The assets
-// directory is the build's, unless TAPTAIL_ASSETS (environment) or Set
-// names another.
+// Where the shipped boards are: <assets>/levels/Level<N>.tmj, in the
+// directory AssetsDirectory finds (or the one Set names).
 class LevelFiles {
   public:
     LevelFiles() = delete;
@@ -22,7 +21,7 @@ class LevelFiles {
 
     static std::filesystem::path AssetsDirectory();
     static void SetAssetsDirectory(std::filesystem::path directory);
-    // Back to the environment's or the build's directory.
+    // Back to the directory AssetsDirectory finds.
     static void UseDefaultAssetsDirectory();
 
     static std::filesystem::path LevelsDirectory();

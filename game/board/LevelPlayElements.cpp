@@ -252,10 +252,14 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     end.checkBoard = CheckHasEnd;
     registry.Register(std::move(end));
 
-    registry.Register(Class("Food", "Grows the snake by one segment; 500 points.", BuildFood));
-    registry.Register(Class("ReverseFood",
-                            "Grows the snake, 1000 points, and flips the side taps turn to.",
-                            BuildReverseFood));
+    ElementClass food = Class("Food", "Grows the snake by one segment; 500 points.", BuildFood);
+    food.pickup = true;
+    registry.Register(std::move(food));
+    ElementClass reverseFood =
+        Class("ReverseFood", "Grows the snake, 1000 points, and flips the side taps turn to.",
+              BuildReverseFood);
+    reverseFood.pickup = true;
+    registry.Register(std::move(reverseFood));
     ElementClass symbol =
         Class("ReverseSymbol", "A spinning sign shown while taps turn left (no trigger).",
               BuildReverseSymbol);
@@ -264,10 +268,12 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
 
     ElementClass star = Class("Star", "A star: 10000 points; one opens the end point.", BuildStar);
     star.maxCount = Settings::NumStarLimit;
+    star.pickup = true;
     registry.Register(std::move(star));
     ElementClass fragment =
         Class("StarFragment", "A star fragment; three make a star.", BuildStarFragment);
     fragment.maxCount = Settings::NumStarFragmentLimit;
+    fragment.pickup = true;
     registry.Register(std::move(fragment));
 
     registry.Register(Class("Wall", "Ends the run (smoke up to level 50, a splash after).",
@@ -283,10 +289,14 @@ void RegisterLevelPlayElements(BoardElementRegistry& registry) {
     registry.Register(std::move(rock));
     registry.Register(Class("Tussock", "Hides and stops the snake until the next tap.",
                             Plain<TussockController>("Board/Tussock")));
-    registry.Register(Class("Helmet", "Lets the snake break one rock.",
-                            Plain<HelmetController>("Board/Helmet", Settings::HelmetTag)));
-    registry.Register(Class("Diamond", "Collected for good; a board reset does not return it.",
-                            Plain<DiamondController>("Board/Diamond")));
+    ElementClass helmet = Class("Helmet", "Lets the snake break one rock.",
+                                Plain<HelmetController>("Board/Helmet", Settings::HelmetTag));
+    helmet.pickup = true;
+    registry.Register(std::move(helmet));
+    ElementClass diamond = Class("Diamond", "Collected for good; a board reset does not return it.",
+                                 Plain<DiamondController>("Board/Diamond"));
+    diamond.pickup = true;
+    registry.Register(std::move(diamond));
     ElementClass turn =
         Class("TurnDirection", "Turns the snake to a fixed side as soon as the turn limits allow.",
               BuildTurnDirection);

@@ -8,6 +8,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "game/board/TmxMap.h"
+#include "game/util/BoundedJson.h"
+
 namespace taptail {
 namespace {
 
@@ -206,6 +209,10 @@ class Reader {
         if (std::max({std::abs(object.x), std::abs(object.y), object.width, object.height}) >
             kMaxCoordinate)
             problems_.Error(object.id, "coordinates beyond a million pixels are out of range");
+        // Tiled keeps rotations within a turn either way; beyond, the
+        // conversion to radians loses the angle.
+        if (std::abs(object.rotation) > 360)
+            problems_.Error(object.id, "rotation must be between -360 and 360 degrees");
         ReadShape(source, object);
         object.properties = Properties(source, object.id);
         map.objects.push_back(std::move(object));
@@ -365,8 +372,17 @@ const TiledObject* TiledMap::FindObject(int id) const {
 TiledMapResult TiledMapReader::Parse(std::string_view text, const std::string& file) {
     Reader reader(file);
     json root;
+    const auto start = text.find_first_not_of(" \t\r\n");
+    if (TmxMap::IsTmxPath(file) || (start != std::string_view::npos && text[start] == '<')) {
+        std::string error;
+        std::optional<json> converted = TmxMap::ToJson(text, error);
+        if (!converted) return reader.Fail(error);
+        return reader.Read(*converted);
+    }
     try {
-        root = json::parse(text.begin(), text.end());
+        root = BoundedJson::Parse(text);
+    } catch (const BoundedJson::TooDeep& error) {
+        return reader.Fail("not a board: " + std::string(error.what()));
     } catch (const json::exception& error) {
         // Keep the parser's position and reason, drop its internal prefix.
         std::string what = error.what();

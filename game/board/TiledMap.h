@@ -12,7 +12,8 @@
 
 namespace taptail {
 
-// The parts of a Tiled JSON map (.tmj) that boards use: the map's size and
+// The parts of a Tiled map (JSON .tmj, or XML .tmx through TmxMap) that
+// boards use: the map's size and
 // custom properties, and the objects of its object layers. Tile layers and
 // image layers are decoration and are skipped.
 

@@ -89,10 +89,10 @@ void ToolkitManager::StartToolkitTutorial() {
         auto* place = tutorial->GetComponent<engine::RectTransform>();
         const auto* holder = toolkitHolder->GetComponent<engine::RectTransform>();
         const auto* button = hunter->gameObject().GetComponent<engine::RectTransform>();
-        // Over the button, in the panel's units.
+        // On the button's top edge, in the panel's units: the arrow points down at it.
         if (place && holder && button)
             place->anchoredPosition = holder->anchoredPosition + button->anchoredPosition +
-                                      engine::Vec2{0, button->sizeDelta.y};
+                                      engine::Vec2{0, button->sizeDelta.y / 2};
         tutorial->SetActive(true);
     }
     if (engine::GameObject* menu = scene().Find(GUIController::MenuButtonName))

@@ -86,8 +86,9 @@ engine::GameObject& Overlay(engine::GameObject& canvas, const std::string& name,
     return overlay;
 }
 
-engine::GameObject& Arrow(engine::GameObject& parent, const std::string& name, engine::Vec2 at) {
-    engine::Image& arrow = PopupLayout::Picture(parent, name, "HUD/TutorialArrow", at, kArrowSize);
+engine::GameObject& Arrow(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                          const std::string& sprite = "HUD/TutorialArrow") {
+    engine::Image& arrow = PopupLayout::Picture(parent, name, sprite, at, kArrowSize);
     arrow.raycastTarget = false;
     return arrow.gameObject();
 }
@@ -151,7 +152,9 @@ void ToolkitTemplates::BuildTutorialArrows(engine::GameObject& menuButton,
         .SetActive(false);
     engine::GameObject& tutorial =
         PopupLayout::Element(panel, GUIController::ToolkitTutorialName, {0, 0}, {0, 0});
-    Arrow(tutorial, GUIController::ArrowToolkitTutorial2Name, {0, -kArrowSize.y}).SetActive(false);
+    Arrow(tutorial, GUIController::ArrowToolkitTutorial2Name, {0, kArrowSize.y / 2 - 20},
+          "HUD/TutorialArrowDown")
+        .SetActive(false);
     tutorial.SetActive(false);
 }
 

@@ -113,8 +113,11 @@ void GUIController::UpdateCounters() {
 void GUIController::ReadKeys() {
     const engine::Input& input = engine().input();
     if (input.GetKeyDown(engine::Key::Shift)) Sprint();
-    const bool toggle = input.GetKeyDown(engine::Key::P) ||
-                        (input.GetKeyDown(engine::Key::Escape) && !IsAnyPopupOpen());
+    // With a popup open the keys are the popup's: Escape is its back key, and
+    // closing the menu under a toolkit's confirmation would reopen it on confirming.
+    const bool toggle =
+        (input.GetKeyDown(engine::Key::P) || input.GetKeyDown(engine::Key::Escape)) &&
+        !IsAnyPopupOpen();
     const Common* common = Common::ShareInstance();
     // Once the level is decided its popups own the screen.
     if (toggle && common && !common->isGameOver && !common->isMapCompleted) OnButtonMenu();

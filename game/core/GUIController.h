@@ -18,8 +18,8 @@ namespace taptail {
 // collectibles still on the board and slides the toolkit panel in), and
 // sprint (while a finger stays down after the sprint control was pressed,
 // the "Snake" clock runs up to double speed and every fixed step pays
-// points). In the window, P (or Escape while no popup is open) toggles the
-// menu and a held Shift counts as a finger held down for sprint.
+// points). In the window, P or Escape toggles the menu while no popup is
+// open, and a held Shift counts as a finger held down for sprint.
 class GUIController : public engine::Behaviour {
   public:
     static inline const std::string ScoreTextName = "ScoreText";

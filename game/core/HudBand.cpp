@@ -54,13 +54,13 @@ engine::GameObject& HudBand::Build(engine::Scene& scene, int level) {
         .sprite = "HUD/PromptStrip";
 
     auto& levelText =
-        Place(canvas, kLevelLabelName, kLevelLabel, {116, 24}).AddComponent<engine::Text>();
+        Place(canvas, kLevelLabelName, kLevelLabel, {108, 24}).AddComponent<engine::Text>();
     levelText.fontSize = 34;
     levelText.color = kSoftInk;
     if (level > 0) levelText.SetText("LEVEL " + std::to_string(level));
 
     engine::Text& score =
-        HudScore::AddTo(Place(canvas, HudScore::kLabelName, kScoreLabel, {116, 40}));
+        HudScore::AddTo(Place(canvas, HudScore::kLabelName, kScoreLabel, {108, 40}));
     score.fontSize = 50;
     score.color = kInk;
 

@@ -24,15 +24,19 @@ struct HudBand {
     // Left free for the menu button and the scoin counter.
     static constexpr engine::Vec2 kMenuButtonSlot{52, 50};
     static constexpr engine::Vec2 kScoinSlot{476, 50};
-    static constexpr engine::Vec2 kLevelLabel{152, 30};
-    static constexpr engine::Vec2 kScoreLabel{152, 66};
-    static constexpr engine::Vec2 kStarSlots[3] = {{238, 40}, {290, 40}, {342, 40}};
-    static constexpr engine::Vec2 kFragmentSlots[3] = {{268, 82}, {290, 82}, {312, 82}};
+    static constexpr engine::Vec2 kLevelLabel{146, 30};
+    static constexpr engine::Vec2 kScoreLabel{146, 66};
+    static constexpr engine::Vec2 kStarSlots[3] = {{228, 40}, {280, 40}, {332, 40}};
+    static constexpr engine::Vec2 kFragmentSlots[3] = {{258, 82}, {280, 82}, {302, 82}};
     static constexpr float kStarSize = 44;
     static constexpr float kFragmentSize = 22;
-    static constexpr engine::Vec2 kLives{400, 50};
-    // The centre of the prompt strip.
+    static constexpr engine::Vec2 kLives{389, 50};
+    // The centre of the prompt strip, and the controls at its ends, clear of
+    // the prompt: settings on the left, sprint on the right.
     static constexpr engine::Vec2 kPrompt{270, 960 - kPromptStripHeight / 2};
+    static constexpr float kStripControlPixels = 52;
+    static constexpr engine::Vec2 kSettingSlot{40, kPrompt.y};
+    static constexpr engine::Vec2 kSprintSlot{540 - 40, kPrompt.y};
 
     static inline const std::string kCanvasName = "HUDBand";
     static inline const std::string kLevelLabelName = "LevelText";

@@ -22,14 +22,12 @@ namespace {
 // Canvas reference units (1080 x 1920). The top band holds the score and
 // scoin on the left, the star slots in the middle and the menu on the right.
 constexpr float kMargin = 30;
-constexpr engine::Vec2 kMenuSize{140, 140};
 // Screen pixels, in the band.
 constexpr float kMenuPixels = 72;
 constexpr float kScoinIconPixels = 32;
 constexpr float kScoinTextPixels = 70;
 constexpr float kScoinFont = 44;
 constexpr engine::Color kInk{1, 0.97f, 0.88f, 1};
-constexpr engine::Vec2 kSprintSize{220, 220};
 constexpr engine::Vec2 kCheatSize{220, 100};
 constexpr engine::Vec2 kMarkerSize{170, 170};
 
@@ -139,14 +137,17 @@ GUIController& LevelHud::Build(engine::Scene& scene, engine::GameObject& band,
     menuObject.AddComponent<engine::Image>().sprite = hud.menuDefault;
     engine::Button& menu = PopupLayout::Wire(menuObject.AddComponent<engine::Button>(), hud,
                                              &GUIController::OnButtonMenu);
-    CornerButton(canvas, kSettingButton, "HUD/SettingButton", {1, 1},
-                 {-kMargin, -kMargin - 2 * HudBand::kHeight}, kMenuSize, hud,
-                 &GUIController::OpenSetting);
+    // The settings and sprint controls sit at the ends of the prompt strip,
+    // clear of the board and of the prompt.
+    const engine::Vec2 stripControl{HudBand::kStripControlPixels, HudBand::kStripControlPixels};
+    engine::GameObject& setting =
+        HudBand::Place(band, kSettingButton, HudBand::kSettingSlot, stripControl);
+    setting.AddComponent<engine::Image>().sprite = "HUD/SettingButton";
+    PopupLayout::Wire(setting.AddComponent<engine::Button>(), hud, &GUIController::OpenSetting);
 
-    // Above the prompt strip (2 canvas units per screen pixel).
     engine::GameObject& sprint =
-        CornerPicture(canvas, kSprintButton, "HUD/SprintButton", {1, 0},
-                      {-kMargin, kMargin + 2 * HudBand::kPromptStripHeight}, kSprintSize);
+        HudBand::Place(band, kSprintButton, HudBand::kSprintSlot, stripControl);
+    sprint.AddComponent<engine::Image>().sprite = "HUD/SprintButton";
     sprint.AddComponent<SprintButton>();
     if (cheatsEnabled) AddCheats(canvas, hud);
 

@@ -11,8 +11,9 @@ RecordReader::RecordReader(const nlohmann::json& object) : object_(object) {
 
 RecordFormatError RecordReader::WrongType(const char* key, const char* expected,
                                           const nlohmann::json& value) {
+    // The type only: the value may be part of a credential.
     return RecordFormatError(std::string("field \"") + key + "\" should be " + expected +
-                             ", found " + value.type_name() + " " + value.dump());
+                             ", found " + value.type_name());
 }
 
 const nlohmann::json* RecordReader::Find(const char* key) const {

@@ -35,7 +35,9 @@ std::optional<std::int32_t> RecordValue::TryParseInt32(const nlohmann::json& val
 
 std::int32_t RecordValue::ToInt32(const nlohmann::json& value, std::string_view what) {
     if (const auto parsed = TryParseInt32(value)) return *parsed;
-    engine::Log::Error("Cannot read " + std::string(what) + " as an integer: " + value.dump());
+    // The type only: saved and received values stay out of the log.
+    engine::Log::Error("Cannot read " + std::string(what) + " as an integer (found " +
+                       value.type_name() + ")");
     return 0;
 }
 

@@ -154,19 +154,22 @@ bool SaveFile::Write(const std::string& contents) const {
     return true;
 }
 
-bool SaveFile::Read(const Parser& parse) const {
+SaveFile::ReadOutcome SaveFile::Read(const Parser& parse) const {
     const bool hasFile = Exists(path_);
-    if (hasFile && ReadCopy(path_, parse)) return true;
+    if (hasFile && ReadCopy(path_, parse)) return ReadOutcome::Loaded;
     if (!Exists(backupPath())) {
-        if (hasFile) engine::Log::Error("No backup of " + path_.string() + ": starting afresh");
-        return false;
+        if (!hasFile) return ReadOutcome::Missing;
+        engine::Log::Error("No backup of " + path_.string() + ": starting afresh");
+        return ReadOutcome::Lost;
     }
     if (!ReadCopy(backupPath(), parse)) {
         engine::Log::Error("No readable copy of " + path_.string() + ": starting afresh");
-        return false;
+        return ReadOutcome::Lost;
     }
     engine::Log::Info("Restored " + path_.string() + " from " + backupPath().string());
-    return true;
+    // Only the backup there: a save was cut off between its two renames,
+    // and the backup is the record as last saved.
+    return hasFile ? ReadOutcome::Restored : ReadOutcome::Loaded;
 }
 
 bool SaveFile::ReadCopy(const fs::path& copy, const Parser& parse) const {
@@ -177,12 +180,23 @@ bool SaveFile::ReadCopy(const fs::path& copy, const Parser& parse) const {
         MoveAside(copy, "too large to be a record: " + std::to_string(size) + " bytes");
         return false;
     }
+    // A directory (or a device) opens as a stream but breaks on reading.
+    std::error_code typeError;
+    if (!fs::is_regular_file(copy, typeError)) {
+        MoveAside(copy, "not a regular file");
+        return false;
+    }
     std::ifstream in(copy, std::ios::binary);
     if (!in) {
         MoveAside(copy, "cannot be opened: " + ErrnoText());
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        in.setstate(std::ios::badbit);
+    }
     if (in.bad()) {
         MoveAside(copy, "cannot be read: " + ErrnoText());
         return false;

@@ -27,11 +27,15 @@ class SaveFile {
 
     // Checks a copy's text: nothing when it is good, else the reason.
     using Parser = std::function<std::optional<std::string>(const std::string& text)>;
+    // How a read went: the file (or the backup alone, left by a save cut
+    // off between its renames), the backup in place of a damaged file,
+    // nothing there at all (a first start), or nothing usable left.
+    enum class ReadOutcome { Loaded, Restored, Missing, Lost };
     // Offers the file, else its backup, to the parser. A copy that cannot be
-    // read or that the parser rejects is moved aside as "<name>.corrupt"
-    // (numbered when that name is taken) with an error line. False when no
-    // copy was accepted: the caller starts from a fresh record.
-    bool Read(const Parser& parse) const;
+    // read, that is not a regular file or that the parser rejects is moved
+    // aside as "<name>.corrupt" (numbered when that name is taken) with an
+    // error line. With Missing or Lost the caller starts from a fresh record.
+    ReadOutcome Read(const Parser& parse) const;
 
     // The steps of Write, in order, for tests that interrupt it.
     enum class Step {

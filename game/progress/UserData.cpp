@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "game/core/Settings.h"
+#include "game/progress/DataDirectory.h"
 #include "game/progress/Helper.h"
+#include "game/progress/RecordNotices.h"
 #include "game/progress/RecordReader.h"
 
 namespace taptail {
@@ -21,7 +23,20 @@ UserData& UserData::Instance() {
     std::unique_ptr<UserData>& instance = TheInstance();
     if (!instance) {
         instance = std::make_unique<UserData>();
-        if (!Helper::Load(UserDataFile, *instance)) instance->Reset();
+        switch (Helper::LoadRecord(UserDataFile, *instance)) {
+            case SaveFile::ReadOutcome::Loaded:
+                break;
+            case SaveFile::ReadOutcome::Restored:
+                RecordNotices::RestoredFromBackup();
+                break;
+            case SaveFile::ReadOutcome::Lost:
+                RecordNotices::StartedAfresh();
+                instance->Reset();
+                break;
+            case SaveFile::ReadOutcome::Missing:
+                instance->Reset();
+                break;
+        }
     }
     return *instance;
 }
@@ -54,7 +69,12 @@ void UserData::Reset() {
 }
 
 bool UserData::Save() const {
-    return Helper::Save(*this, UserDataFile);
+    if (!Helper::Save(*this, UserDataFile)) {
+        RecordNotices::SaveFailed(DataDirectory::Path());
+        return false;
+    }
+    RecordNotices::SaveSucceeded();
+    return true;
 }
 
 void UserData::SetEnergy(std::int32_t value) {
@@ -68,6 +88,13 @@ void to_json(nlohmann::json& json, const UserData& data) {
 
 void from_json(const nlohmann::json& json, UserData& data) {
     const RecordReader reader(json);
+    // Valid JSON that holds none of the fields is not a player's record: a
+    // file overwritten by something else, or emptied.
+    bool holdsAField = false;
+    UserData::VisitFields(data, [&json, &holdsAField](const char* key, const auto&) {
+        holdsAField = holdsAField || json.contains(key);
+    });
+    if (!holdsAField) throw RecordFormatError("holds none of the player record's fields");
     UserData loaded;
     loaded.Reset();
     UserData::VisitFields(loaded,

@@ -27,7 +27,8 @@ class UserData {
     // The defaults of a fresh record. Fields it does not list (name, avatar,
     // highest level, deaths and most tutorial flags) keep their values.
     void Reset();
-    // Writes the whole record; false, with an error line, when that fails.
+    // Writes the whole record; false, with an error line and a notice for
+    // the player (once until a save succeeds), when that fails.
     bool Save() const;
 
     bool IsFBLogin() const { return _isFBLogin; }
@@ -190,7 +191,8 @@ class UserData {
 
 void to_json(nlohmann::json& json, const UserData& data);
 // Fields missing from the file take the fresh-record defaults; a field of
-// the wrong type throws RecordFormatError.
+// the wrong type, or a value holding none of the fields, throws
+// RecordFormatError. The fields are the ones VisitFields lists.
 void from_json(const nlohmann::json& json, UserData& data);
 
 }  // namespace taptail

@@ -20,6 +20,7 @@
 #include "game/screens/OfferPopupTemplates.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/RecordNoticeShower.h"
 #include "game/screens/SettingsPopupTemplates.h"
 
 namespace taptail {
@@ -74,6 +75,7 @@ engine::Prefab PopupCanvas() {
             auto& manager = root.AddComponent<PopupManager>();
             manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
             manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
+            root.AddComponent<RecordNoticeShower>();
         }};
 }
 

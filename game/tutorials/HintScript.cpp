@@ -27,7 +27,8 @@ std::vector<std::pair<std::string, std::string>> HintScript::Buttons() const {
 
 void HintScript::Start() {
     TutorialPanel::Layout layout{name_, words, Buttons(), place};
-    TutorialPanel& panel = TutorialPanel::Build(TutorialCanvas::Get(engine()), layout);
+    TutorialPanel& panel =
+        TutorialPanel::Build(TutorialCanvas::Get(engine(), OverPopups()), layout);
     tutorial = &panel;
     if (!panel.buttons.empty() && panel.buttons.front())
         PopupLayout::Wire(*panel.buttons.front(), *this, &HintScript::Next);

@@ -72,6 +72,8 @@ class HintScript : public engine::Behaviour {
     virtual void Arm() {}
     // Extra conditions on contact (a monster on the board, say).
     virtual bool MayShow() const { return true; }
+    // Drawn over the popups (a hint shown as the level ends).
+    virtual bool OverPopups() const { return false; }
     // What the script finds to highlight when the board names nothing.
     virtual std::vector<engine::GameObject*> DefaultHighlight() const { return {}; }
     virtual void OnShow() {}

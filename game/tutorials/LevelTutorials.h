@@ -107,6 +107,7 @@ class Level3TutorialDied : public HintScript {
 
   protected:
     void Arm() override;
+    bool OverPopups() const override { return true; }
     void OnShow() override;
     void OnDone() override;
 };

@@ -9,10 +9,12 @@
 
 namespace taptail {
 
-engine::GameObject& TutorialCanvas::Get(engine::Engine& engine) {
-    if (engine::GameObject* existing = engine.scene().Find(kName)) return *existing;
-    engine::GameObject& object = engine.scene().CreateObject(kName);
-    object.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
+engine::GameObject& TutorialCanvas::Get(engine::Engine& engine, bool overPopups) {
+    const std::string& name = overPopups ? kOverPopupsName : kName;
+    if (engine::GameObject* existing = engine.scene().Find(name)) return *existing;
+    engine::GameObject& object = engine.scene().CreateObject(name);
+    object.AddComponent<engine::Canvas>().sortingOrder =
+        overPopups ? kOverPopupsOrder : kSortingOrder;
     return object;
 }
 

@@ -11,17 +11,21 @@ class GameObject;
 
 namespace taptail {
 
-// The canvas of a scene's hint panels: over the board, its HUD and the
-// popups, so a hint shown as a level ends (the death hint) is read first.
+// The canvases of a scene's hint panels: over the board and its HUD, under
+// the popups, so a popup opened while a hint is up stays in front; and one
+// over the popups for a hint shown as a level ends (the death hint), which
+// is read before the game-over popup under it.
 class TutorialCanvas {
   public:
     TutorialCanvas() = delete;
 
     static inline const std::string kName = "TutorialCanvas";
-    static constexpr int kSortingOrder = 11;
+    static inline const std::string kOverPopupsName = "TutorialCanvasOverPopups";
+    static constexpr int kSortingOrder = 9;
+    static constexpr int kOverPopupsOrder = 11;
 
     // The scene's tutorial canvas, made on first use.
-    static engine::GameObject& Get(engine::Engine& engine);
+    static engine::GameObject& Get(engine::Engine& engine, bool overPopups = false);
     // Where a world point shows, as an anchored position from the centre of
     // a full-screen element of the canvas (canvas units, y up).
     static engine::Vec2 FromWorld(engine::Engine& engine, engine::Vec3 world);

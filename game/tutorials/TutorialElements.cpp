@@ -9,6 +9,7 @@
 #include "game/board/BoardElementRegistry.h"
 #include "game/board/ElementMakeUp.h"
 #include "game/board/LevelPlayElements.h"
+#include "game/tutorials/AutoPlayGame.h"
 #include "game/tutorials/Level6Tutorial.h"
 #include "game/tutorials/LevelTutorials.h"
 #include "game/tutorials/TapHints.h"
@@ -126,6 +127,16 @@ void RegisterTutorialElements(BoardElementRegistry& registry) {
                                    });
     highlight.shapes = {TiledShape::Rectangle};
     registry.Register(std::move(highlight));
+
+    ElementClass autoPlay = Class("AutoPlayGame",
+                                  "A demonstration driver: turns the snake every 2 s, as a tap "
+                                  "would, for as long as the board runs.",
+                                  [](engine::GameObject& object, const PlacedElement&) {
+                                      object.AddComponent<AutoPlayGame>();
+                                  });
+    autoPlay.shapes = {TiledShape::Point};
+    autoPlay.maxCount = 1;
+    registry.Register(std::move(autoPlay));
 
     ElementClass end = Class("EndpointTutorial",
                              "The end point of the introductory scenes: entering it with "

@@ -4,11 +4,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/SvgHeader.h"
+#include "game/util/AssetsDirectory.h"
 
 namespace taptail {
 
 std::string GameSprites::Directory() {
-    return std::string(TAPTAIL_ASSETS_DIR) + "/sprites";
+    return (AssetsDirectory::Path() / "sprites").string();
 }
 
 bool GameSprites::Exists(const std::string& name) {

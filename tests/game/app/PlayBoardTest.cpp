@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -30,7 +31,8 @@ class PlayBoardTest : public ::testing::Test {
     PlayBoardTest() {
         directory_ = std::filesystem::temp_directory_path() /
                      (std::string("taptail-play-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                      std::to_string(::getpid()));
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         DataDirectory::Set(directory_.string());

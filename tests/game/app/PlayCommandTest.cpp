@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +18,8 @@ class PlayCommandTest : public ::testing::Test {
     PlayCommandTest() {
         directory_ = std::filesystem::temp_directory_path() /
                      (std::string("taptail-play-command-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                      std::to_string(::getpid()));
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         DataDirectory::Set(directory_.string());

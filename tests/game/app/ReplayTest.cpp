@@ -7,6 +7,7 @@
 #include "game/app/CommandLine.h"
 #include "game/app/Replay.h"
 #include "game/board/BoardsMapWriter.h"
+#include "game/board/LevelFiles.h"
 #include "game/progress/UserData.h"
 #include "support/ScratchRecord.h"
 
@@ -28,21 +29,64 @@ class ReplayTest : public ::testing::Test {
     const std::filesystem::path& directory_ = record_.directory();
 };
 
-TEST_F(ReplayTest, ABoardWithoutEndPointLogsItAndCannotBeWon) {
-    BoardsMapWriter board;
-    board.Tile("StartPoint", 4, 13, {BoardsMapWriter::Property("direction", "string", "Top")});
-    board.Tile("Star", 4, 10);
+// A board given by path is held to what validate asks, not only to what
+// stops it loading: each of these loads, and each is refused with its reason.
+TEST_F(ReplayTest, ABoardFileIsRefusedWithEveryProblemValidateFinds) {
+    const struct {
+        const char* name;
+        void (*damage)(BoardsMapWriter&);
+        const char* reason;
+    } cases[] = {
+        {"no end point",
+         [](BoardsMapWriter& b) {
+             b = BoardsMapWriter();
+             b.Tile("StartPoint", 4, 13, {BoardsMapWriter::Property("direction", "string", "Top")});
+             b.Tile("Star", 4, 10);
+         },
+         "the board has no EndPoint"},
+        {"object outside the map", [](BoardsMapWriter& b) { b.Tile("Star", 40, 2); },
+         "lies outside the map"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardsMapWriter board = testing::MinimalBoard();
+        c.damage(board);
+        Replay::Options options;
+        options.board = Write(board, "Level7.tmj");
+        TapScript::Tap tap;
+        tap.time = 0.5;
+        options.taps.taps = {tap};
+        engine::LogCapture quiet;
+        std::string error;
+        EXPECT_FALSE(Replay::Run(options, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// Taps closer together than two frames all run in the frame they fall in.
+TEST_F(ReplayTest, EveryTapRunsInTheFrameItIsDueIn) {
     Replay::Options options;
-    options.board = Write(board, "Level7.tmj");
-    options.taps.taps = {{0.5, std::nullopt, 1}};
-    options.maxSeconds = 30;
-    engine::LogCapture log;
+    options.board = Write(testing::MinimalBoard(), "Level5.tmj");
+    for (int i = 0; i < 40; ++i) {
+        TapScript::Tap tap;
+        tap.time = 1 + i * 0.01;
+        tap.line = i + 1;
+        options.taps.taps.push_back(tap);
+    }
+    options.maxSeconds = 3;
+    engine::LogCapture quiet;
     std::string error;
     const auto outcome = Replay::Run(options, error);
     ASSERT_TRUE(outcome) << error;
-    EXPECT_TRUE(log.ContainsError("Cannot Find EndPoint Object"));
-    EXPECT_FALSE(outcome->completed);
-    EXPECT_EQ(outcome->stars, 1);
+    int taps = 0;
+    for (const auto& event : outcome->events) {
+        if (event["event"] != "tap") continue;
+        ++taps;
+        const double due = 1 + (event["line"].get<int>() - 1) * 0.01;
+        EXPECT_GE(event["t"].get<double>(), due - 1e-3) << event.dump();
+        EXPECT_LT(event["t"].get<double>(), due + 1.0 / 60 + 1e-3) << event.dump();
+    }
+    EXPECT_EQ(taps, 40);
 }
 
 TEST_F(ReplayTest, TheSameRunReplaysIdentically) {
@@ -158,6 +202,34 @@ TEST_F(ReplayTest, TheResultTellsTheSceneAndThePlayerRecord) {
     bool sawBackKey = false;
     for (const auto& event : result["events"]) sawBackKey |= event["event"] == "backKey";
     EXPECT_TRUE(sawBackKey);
+}
+
+// A run whose progress could not be saved says so: in the result, on stderr,
+// and in its exit status, with the won level still reported.
+TEST_F(ReplayTest, AFailedSaveIsReportedNotHidden) {
+    std::ofstream(directory_ / "occupied") << "a file where the data directory should be";
+    const auto solution = LevelFiles::LevelsDirectory() / "solutions" / "Level1.taps";
+    std::vector<std::string> words = {"taptail",
+                                      "replay",
+                                      "--level",
+                                      "1",
+                                      "--hints-seen",
+                                      "--taps",
+                                      solution.string(),
+                                      "--data-dir",
+                                      (directory_ / "occupied" / "taptail").string()};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = RunCommandLine(static_cast<int>(argv.size()), argv.data());
+    const std::string result = ::testing::internal::GetCapturedStdout();
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, CommandLine::kNotSaved);
+    const nlohmann::json outcome = nlohmann::json::parse(result);
+    EXPECT_TRUE(outcome["completed"].get<bool>());
+    EXPECT_FALSE(outcome["saved"].get<bool>());
+    EXPECT_NE(messages.find("taptail replay: Cannot save"), std::string::npos) << messages;
 }
 
 // An even level's completion asks for an interstitial: the result names it,

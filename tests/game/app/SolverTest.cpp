@@ -60,8 +60,7 @@ BoardsMapWriter GateBoard() {
                                 {"type", "GateCorner"},
                                 {"x", 210},
                                 {"y", 300},
-                                {"width", 0},
-                                {"height", 0},
+                                {"point", true},
                                 {"rotation", 0},
                                 {"visible", true},
                                 {"properties", {BoardsMapWriter::Property("armTiles", "int", 1)}}});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/app/TapScript.h"
 
 namespace taptail {
@@ -79,10 +82,25 @@ TEST(TapScript, MalformedLinesAreErrorsNamingTheLine) {
     }
 }
 
-TEST(TapScript, AMissingFileIsAnError) {
-    std::string error;
-    EXPECT_FALSE(TapScript::Load("/nonexistent/taps", error));
-    EXPECT_EQ(error, "cannot read the tap file /nonexistent/taps");
+TEST(TapScript, FilesThatAreNoScriptAreRefusedUnread) {
+    const auto directory = std::filesystem::temp_directory_path() / "taptail-tapscript-files";
+    std::filesystem::create_directories(directory);
+    const auto large = directory / "large.taps";
+    std::ofstream(large) << std::string(TapScript::kMaxFileBytes + 1, '1');
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {"/nonexistent/taps", "the tap file /nonexistent/taps does not exist"},
+        {directory.string(), "the tap file " + directory.string() + " is not a regular file"},
+        {large.string(), "the tap file " + large.string() + " is larger than 4 MiB"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(TapScript::Load(c.path, error));
+        EXPECT_EQ(error, c.error);
+    }
+    std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -82,6 +82,23 @@ TEST(BoardsBoardFileTest, BadBoardsDoNotLoadAndSayWhy) {
          },
          "object 4: a Food cannot be a polyline (use: rectangle, ellipse, point, tile object)"},
         {"not a map", [](P& w) { w.map() = json::array(); }, "b.tmj: not a Tiled map"},
+        // What the game cannot play: precision lost, or a cost without bound.
+        {"huge map",
+         [](P& w) {
+             w.map()["width"] = 2147483647;
+             w.map()["height"] = 2147483647;
+         },
+         "the map is 2147483647 x 2147483647 tiles; a board has at most 256 tiles each way"},
+        {"too many objects",
+         [](P& w) {
+             for (int i = 0; i < 1000; ++i) w.Tile("Wall", i % 9, 3 + i % 10);
+         },
+         "the map has 1003 objects; a board has at most 1000"},
+        {"rotation beyond a turn",
+         [](P& w) { w.Rect("Wall", 30, 30, 30, 30, json::array(), 1e300); },
+         "object 4: rotation must be between -360 and 360 degrees"},
+        {"zero-size rectangle", [](P& w) { w.Rect("Food", 60, 60, 0, 30); },
+         "object 4: has no size"},
     };
     for (const BadBoard& c : cases) {
         SCOPED_TRACE(c.label);
@@ -114,6 +131,18 @@ TEST(BoardsBoardFileTest, FlawsTheLevelFlowReportsLoadButAreNotValid) {
          },
          "the board has 10 StarFragment objects, more than the 9 a level uses"},
         {"outside the map", [](P& w) { w.Tile("Food", 9, 1); }, "object 4: lies outside the map"},
+        {"stacked food",
+         [](P& w) {
+             w.Tile("Food", 2, 2);
+             w.Tile("Food", 2, 2);
+         },
+         "object 5: lies less than a tile from the pickup object 4"},
+        {"star beside a helmet",
+         [](P& w) {
+             w.Rect("Helmet", 60, 60, 30, 30);
+             w.Rect("Star", 75, 70, 30, 30);
+         },
+         "object 5: lies less than a tile from the pickup object 4"},
     };
     for (const BadBoard& c : cases) {
         SCOPED_TRACE(c.label);

@@ -23,6 +23,19 @@ struct MalformedCase {
     const char* expected;  // part of one error line
 };
 
+// A map whose only layer is `depth` group layers, one inside the other,
+// written as text: the value itself would be as deep to build.
+std::string NestedGroups(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += R"({"type": "group", "name": "g", "layers": [)";
+        close += "]}";
+    }
+    return R"({"type": "map", "orientation": "orthogonal", "width": 9, "height": 16,
+               "tilewidth": 30, "tileheight": 30, "layers": [)" +
+           open + close + "]}";
+}
+
 std::string Edited(void (*edit)(json&)) {
     BoardsMapWriter writer;
     writer.Tile("Food", 1, 1);
@@ -94,6 +107,8 @@ TEST(BoardsTiledMapTest, MalformedInputIsRefusedWithItsReason) {
         {"polyline without points",
          Edited([](json& m) { m["layers"][0]["objects"][0]["polyline"] = json::array(); }),
          "object 1: a polyline or polygon has no points"},
+        // Deep enough to overflow the stack of anything that recurses per level.
+        {"groups nested without end", NestedGroups(20000), "nest more than 64 levels deep"},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -115,6 +130,11 @@ TEST(BoardsTiledMapTest, ReadsClassFromEitherClassOrType) {
     EXPECT_EQ(result.map->objects[0].className, "Food");
     EXPECT_EQ(result.map->objects[1].className, "Wall");
     EXPECT_EQ(result.map->objects[2].className, "Star");
+}
+
+TEST(BoardsTiledMapTest, GroupsNestedAsDeepAsADesignerWouldStillRead) {
+    const TiledMapResult result = TiledMapReader::Parse(NestedGroups(20), "b.tmj");
+    EXPECT_TRUE(result.map) << AllErrors(result);
 }
 
 TEST(BoardsTiledMapTest, ReadsShapesPropertiesAndNestedLayers) {
@@ -165,6 +185,76 @@ TEST(BoardsTiledMapTest, ReadsShapesPropertiesAndNestedLayers) {
     EXPECT_TRUE(map.objects[0].layerVisible);
     EXPECT_EQ(map.pixelWidth(), 270);
     EXPECT_EQ(map.pixelHeight(), 480);
+}
+
+// TMX as Tiled 1.8 writes it reads into the same map as its JSON would.
+TEST(BoardsTiledMapTest, TmxReadsShapesPropertiesAndNestedLayers) {
+    const std::string tmx = R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" orientation="orthogonal" width="9" height="16" tilewidth="30"
+     tileheight="30" infinite="0">
+ <properties><property name="taptailFormat" type="int" value="1"/></properties>
+ <layer id="2" name="Ground" width="9" height="16"><data encoding="csv">0</data></layer>
+ <objectgroup id="1" name="Board">
+  <object id="1" type="Path" x="30" y="60">
+   <properties>
+    <property name="to" type="object" value="2"/>
+    <property name="speed" type="float" value="1.5"/>
+    <property name="note">two
+lines</property>
+    <property name="look" type="class" propertytype="Look">
+     <properties><property name="big" type="bool" value="true"/></properties>
+    </property>
+   </properties>
+   <polyline points="0,0 90,0"/>
+  </object>
+  <object id="2" type="Spot" x="15" y="15"><point/></object>
+ </objectgroup>
+ <group id="3" name="Drafts" visible="0">
+  <objectgroup id="4" name="Inner">
+   <object id="9" class="Food" x="0" y="30" width="30" height="30" gid="3"/>
+  </objectgroup>
+ </group>
+</map>)";
+    const TiledMapResult result = TiledMapReader::Parse(tmx, "b.tmx");
+    ASSERT_TRUE(result.map) << AllErrors(result);
+    const TiledMap& map = *result.map;
+    ASSERT_EQ(map.objects.size(), 3u);
+    const TiledObject& path = map.objects[0];
+    EXPECT_EQ(path.className, "Path");
+    EXPECT_EQ(path.shape, TiledShape::Polyline);
+    ASSERT_EQ(path.points.size(), 2u);
+    EXPECT_EQ(path.points[1].x, 90);
+    EXPECT_EQ(path.FindProperty("to")->value, 2);
+    EXPECT_EQ(path.FindProperty("speed")->value, 1.5);
+    EXPECT_EQ(path.FindProperty("note")->value, "two\nlines");
+    EXPECT_EQ(path.FindProperty("look")->value, json({{"big", true}}));
+    EXPECT_EQ(path.FindProperty("look")->propertyType, "Look");
+    EXPECT_EQ(map.objects[1].shape, TiledShape::Point);
+    const TiledObject* inner = map.FindObject(9);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->className, "Food");
+    EXPECT_EQ(inner->shape, TiledShape::Tile);
+    EXPECT_FALSE(inner->layerVisible);
+}
+
+TEST(BoardsTiledMapTest, MalformedTmxIsRefusedWithItsReason) {
+    std::string deep = R"(<map width="9" height="16" tilewidth="30" tileheight="30">)";
+    for (int i = 0; i < 5000; ++i) deep += "<group>";
+    for (int i = 0; i < 5000; ++i) deep += "</group>";
+    deep += "</map>";
+    const MalformedCase cases[] = {
+        {"not XML", "<map", "b.tmx: not an XML file"},
+        {"a tileset", "<tileset/>", "b.tmx: not a Tiled map (expected a <map> element)"},
+        {"width as text", R"(<map width="nine" height="16" tilewidth="30" tileheight="30"/>)",
+         "map field \"width\" must be an integer, not a string"},
+        {"groups nested without end", deep, "group layers nest more than"},
+    };
+    for (const MalformedCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TiledMapResult result = TiledMapReader::Parse(c.text, "b.tmx");
+        EXPECT_FALSE(result.map);
+        EXPECT_NE(AllErrors(result).find(c.expected), std::string::npos) << AllErrors(result);
+    }
 }
 
 TEST(BoardsTiledMapTest, MissingFileIsReportedNotRead) {

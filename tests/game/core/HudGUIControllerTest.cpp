@@ -123,6 +123,9 @@ TEST_F(HudGUIController, KeysOpenAndCloseTheMenuAndEscapeLeavesPopupsAlone) {
     EXPECT_FALSE(hud_->isMenuShowed);
 
     popups().OpenPopupNotification("Title", "A notice");
+    Key(engine::Key::P, true);
+    Key(engine::Key::P, false);
+    EXPECT_FALSE(hud_->isMenuShowed);
     Key(engine::Key::Escape, true);
     Key(engine::Key::Escape, false);
     EXPECT_FALSE(hud_->isMenuShowed);

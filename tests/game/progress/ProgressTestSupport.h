@@ -11,6 +11,7 @@
 
 #include "game/progress/DataDirectory.h"
 #include "game/progress/Helper.h"
+#include "game/progress/RecordNotices.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/UserData.h"
 
@@ -41,11 +42,13 @@ class ProgressTest : public ::testing::Test {
         fs::create_directories(dir);
         DataDirectory::Set(dir.string());
         UserData::ForgetInstanceForTests();
+        RecordNotices::Reset();
     }
 
     void TearDown() override {
         SaveFile::SetInterruptHookForTests({});
         UserData::ForgetInstanceForTests();
+        RecordNotices::Reset();
         DataDirectory::UseDefault();
         std::error_code ignored;
         fs::permissions(dir, fs::perms::owner_all, ignored);

@@ -35,7 +35,8 @@ TEST(ProgressRecordValue, NumbersAndNumericStringsReadAlike) {
 TEST(ProgressRecordValue, UnreadableValueCountsAsZeroWithAnErrorLine) {
     engine::LogCapture log;
     EXPECT_EQ(RecordValue::ToInt32("many", "score"), 0);
-    EXPECT_TRUE(log.ContainsError("Cannot read score as an integer: \"many\""));
+    EXPECT_TRUE(log.ContainsError("Cannot read score as an integer (found string)"));
+    EXPECT_FALSE(log.ContainsError("many"));
 }
 
 }  // namespace

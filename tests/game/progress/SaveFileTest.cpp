@@ -51,7 +51,9 @@ TEST_F(ProgressSaveFile, DamagedContentsGiveAFreshRecordAndAreKeptAside) {
     std::mt19937 generator(7);
     std::string garbage(512, '\0');
     for (char& c : garbage) c = static_cast<char>(generator());
-    const std::string cases[] = {garbage, "", "null", "[]", "42", "\"user\"", "{", "{}}"};
+    const std::string deep =
+        R"({"_mapsData": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string cases[] = {garbage, "", "null", "[]", "42", "\"user\"", "{", "{}}", deep};
     for (const std::string& contents : cases) {
         SCOPED_TRACE(contents.substr(0, 16));
         fs::remove_all(dir);
@@ -116,7 +118,7 @@ TEST_F(ProgressSaveFile, UnreadableLevelValuesReadAsZeroWithoutDamagingTheFile) 
     ASSERT_EQ(loaded.MapsData().size(), 1u);
     EXPECT_EQ(loaded.MapsData()[0].score(), 0);
     EXPECT_EQ(loaded.MapsData()[0].star(), 2);
-    EXPECT_TRUE(LoggedErrorContaining(log, "\"lots\""));
+    EXPECT_TRUE(LoggedErrorContaining(log, "level result \"score\""));
     EXPECT_FALSE(fs::exists(corrupt()));
 }
 
@@ -216,6 +218,106 @@ TEST_F(ProgressSaveFile, InterruptedWriteLeavesTheOldOrTheNewRecord) {
         ASSERT_TRUE(newer.Save());
         EXPECT_EQ(LoadAsOnStart(), newer);
     }
+}
+
+// Valid JSON that is not a player's record is damage, not a new player: the
+// backup is loaded, and the next save keeps the progress in both files.
+TEST_F(ProgressSaveFile, ParsedValueHoldingNoPlayerIsDamageAndTheBackupIsLoaded) {
+    const std::string cases[] = {"{}", R"({"_unknown": 4})", "[]", "7", R"({"_energy": "4"})"};
+    UserData progressed = Sample();
+    progressed.SetHightestLevel(4);
+    for (const std::string& contents : cases) {
+        SCOPED_TRACE(contents);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        RecordNotices::Reset();
+        ASSERT_TRUE(progressed.Save());
+        fs::rename(file(), backup());
+        WriteText(file(), contents);
+
+        engine::LogCapture log;
+        EXPECT_EQ(LoadAsOnStart(), progressed);
+        EXPECT_EQ(ReadText(corrupt()), contents);
+        const auto notice = RecordNotices::Take();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->title, "Progress restored");
+
+        ASSERT_TRUE(UserData::Instance().Save());
+        ASSERT_TRUE(UserData::Instance().Save());
+        EXPECT_EQ(LoadAsOnStart().HightestLevel(), 4);
+        UserData backedUp;
+        ASSERT_TRUE(Helper::Load(UserData::UserDataFile + ".bak", backedUp));
+        EXPECT_EQ(backedUp.HightestLevel(), 4);
+    }
+}
+
+TEST_F(ProgressSaveFile, RecordPathThatIsADirectoryIsSetAsideNotFatal) {
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup ? "with backup" : "without backup");
+        fs::remove_all(dir);
+        fs::create_directories(file() / "inside");
+        RecordNotices::Reset();
+        if (withBackup) WriteText(backup(), nlohmann::json(Sample()).dump());
+
+        engine::LogCapture log;
+        EXPECT_EQ(LoadAsOnStart(), withBackup ? Sample() : Fresh());
+        EXPECT_TRUE(fs::is_directory(corrupt() / "inside"));
+        EXPECT_TRUE(LoggedErrorContaining(log, "not a regular file"));
+        const auto notice = RecordNotices::Take();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->title, withBackup ? "Progress restored" : "Progress lost");
+        EXPECT_FALSE(RecordNotices::Take());  // said once
+        EXPECT_TRUE(UserData::Instance().Save());
+    }
+}
+
+// The record holds an access token: messages about a damaged record say
+// where it breaks, never what it holds.
+TEST_F(ProgressSaveFile, ErrorsAboutADamagedRecordNeverShowItsContents) {
+    const std::string cases[] = {
+        R"({"_accessToken": "secret-token-1", "_energy": 3, x})",
+        R"({"_accessToken": "secret-token-1)",
+        R"({"_accessToken": ["secret-token-1"]})",
+        R"({"_energy": 3, "_scoin": "secret-token-1"})",
+    };
+    for (const std::string& contents : cases) {
+        SCOPED_TRACE(contents);
+        WriteText(file(), contents);
+        engine::LogCapture log;
+        LoadAsOnStart();
+        ASSERT_FALSE(log.Lines().empty());
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.text.find("secret"), std::string::npos) << line.text;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+}
+
+// A data directory that cannot be written: play goes on, the player is told
+// once, every later save tries again, and a save that works re-arms the notice.
+TEST_F(ProgressSaveFile, FailingSavesNoticeOnceAndRetry) {
+    ASSERT_TRUE(Sample().Save());
+    const std::string good = ReadText(file());
+    fs::create_directory(dir / "user.data.tmp");  // blocks every write
+    engine::LogCapture log;
+    UserData& record = UserData::Instance();
+    EXPECT_FALSE(record.Save());
+    EXPECT_FALSE(record.Save());
+    EXPECT_FALSE(RecordNotices::AllSaved());
+    const auto notice = RecordNotices::Take();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->title, "Cannot save");
+    EXPECT_NE(notice->message.find(dir.string()), std::string::npos);
+    EXPECT_FALSE(RecordNotices::Take());
+    EXPECT_EQ(ReadText(file()), good);
+
+    fs::remove(dir / "user.data.tmp");
+    record.SetScoin(77);
+    EXPECT_TRUE(record.Save());
+    EXPECT_EQ(LoadAsOnStart().Scoin(), 77);
+    fs::create_directory(dir / "user.data.tmp");
+    EXPECT_FALSE(UserData::Instance().Save());
+    EXPECT_TRUE(RecordNotices::Take());
 }
 
 }  // namespace

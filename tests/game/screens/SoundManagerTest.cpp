@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +25,8 @@ class SoundManagerTest : public ::testing::Test {
     SoundManagerTest() {
         directory_ = std::filesystem::temp_directory_path() /
                      ("taptail-sound-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(directory_);
         std::filesystem::create_directories(directory_);
         DataDirectory::Set(directory_.string());

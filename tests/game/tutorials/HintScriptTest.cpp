@@ -154,5 +154,25 @@ TEST_F(HintScriptTest, TheMonsterHintWaitsForAMonsterAndShowsUntilTheMapMovesPas
     EXPECT_TRUE(Events(Play(board, "0.5\n"), "hint").empty());
 }
 
+TEST_F(HintScriptTest, AutoPlayTurnsTheSnakeEveryTwoSecondsByItself) {
+    BoardsMapWriter board = Board();
+    board.Add({{"name", ""},
+               {"type", "AutoPlayGame"},
+               {"x", 15.0},
+               {"y", 15.0},
+               {"width", 0},
+               {"height", 0},
+               {"point", true},
+               {"rotation", 0},
+               {"visible", true}});
+    const Replay::Outcome outcome = Play(board, "0.5\n", 0);
+    std::vector<double> turns;
+    for (const auto& event : outcome.events)
+        if (event["event"] == "turn") turns.push_back(event["t"]);
+    // The first timer's end starts the run, as a tap would; each later one turns.
+    ASSERT_GE(turns.size(), 3u);
+    for (std::size_t i = 1; i < turns.size(); ++i) EXPECT_NEAR(turns[i] - turns[i - 1], 2, 0.05);
+}
+
 }  // namespace
 }  // namespace taptail

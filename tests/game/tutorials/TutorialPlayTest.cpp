@@ -164,6 +164,19 @@ TEST_F(TutorialPlayTest, LevelOneHintsShowOnTheFirstPlayAndNotOnAReplay) {
               (std::vector<std::string>{"scene Level1", "endPointOpened", "completed"}));
 }
 
+TEST_F(TutorialPlayTest, AFirstCrashOnLevelThreeShowsTheDeathHintOverTheGameOverOnce) {
+    // A right turn early runs the snake into the wall.
+    const std::string crash = "0.5\n5\n";
+    const Replay::Outcome first = Run("Level3", crash + "12 click Level3TutorialDiedButton\n", 2);
+    EXPECT_EQ(Story(first), (std::vector<std::string>{"scene Level3", "hint Level3TutorialDied",
+                                                      "lifeLost"}));
+    EXPECT_TRUE(first.gameOver);
+    EXPECT_TRUE(UserData::Instance().CompleteTutorialPhase1_2());
+
+    const Replay::Outcome second = Run("Level3", crash, 2);
+    EXPECT_EQ(Story(second), (std::vector<std::string>{"scene Level3", "lifeLost"}));
+}
+
 // The toolkit lesson: 200 scoin, then the menu, Monster Hunter and its
 // confirmation, which ends the lesson.
 TEST_F(TutorialPlayTest, TheToolkitLessonOnLevelSixEndsWithMonsterHunterBought) {

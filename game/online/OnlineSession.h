@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace taptail {
+
+// The game server's part in one run of the game, for the commands that run
+// it (play, replay).
+class OnlineSession {
+  public:
+    OnlineSession() = delete;
+
+    // Applies the command line's online options over the data directory's
+    // settings; a development social account signs in as NAME.
+    static void Configure(const std::string& server, const std::string& requestKey,
+                          const std::string& devSocialName);
+    // After the first scene starts: a development account that is not yet
+    // signed in logs in to the server, as the settings popup's sign-in does.
+    static void Begin();
+    // At quit: lets the calls in flight finish, logs out, and waits for the
+    // logout; `seconds` bounds each wait.
+    static void End(double seconds = 3.0);
+};
+
+}  // namespace taptail
