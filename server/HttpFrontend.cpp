@@ -30,6 +30,9 @@ std::optional<std::string> BearerToken(const httplib::Request& request) {
 HttpFrontend::HttpFrontend(GameServer& server, bool log, SocialApi* social)
     : server_(server), social_(social), http_(std::make_unique<httplib::Server>()) {
     http_->set_payload_max_length(MaxBodyBytes);
+    // Replies go out in more than one write: without this, Nagle and
+    // delayed acknowledgements hold each one back for tens of ms.
+    http_->set_tcp_nodelay(true);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         ApiRequest call;
         call.method = request.method;

@@ -33,6 +33,10 @@ CommandLine::CommandLine() : app_("Taptail, a snake puzzle game", "taptail") {
     app_.add_option("--dev-social", devSocial_,
                     "Sign in with a development social account of this name (for a server "
                     "started with --dev-accounts)");
+    app_.add_option("--social-account", socialAccount_,
+                    "Sign in to the game server's social network with this account");
+    app_.add_option("--social-password-file", socialPasswordFile_,
+                    "File whose first line is the social account's password");
 }
 
 CLI::App& CommandLine::AddCommand(const std::string& name, const std::string& description,
@@ -47,7 +51,8 @@ std::string CommandLine::UnknownCommandWord(int argc, char** argv) const {
         const std::string word = argv[i];
         // The shared options and their values may come first.
         bool shared = false;
-        for (const char* option : {"--data-dir", "--server", "--request-key", "--dev-social"}) {
+        for (const char* option : {"--data-dir", "--server", "--request-key", "--dev-social",
+                                   "--social-account", "--social-password-file"}) {
             if (word == option) {
                 ++i;  // its value
                 shared = true;
@@ -84,7 +89,7 @@ int CommandLine::Run(int argc, char** argv) {
         if (dataDirectory_.empty()) return UsageError("--data-dir must name a directory");
         DataDirectory::Set(dataDirectory_);
     }
-    OnlineSession::Configure(server_, requestKey_, devSocial_);
+    OnlineSession::Configure(server_, requestKey_, devSocial_, socialAccount_, socialPasswordFile_);
     return chosen_ ? chosen_() : 0;
 }
 

@@ -46,6 +46,8 @@ class CommandLine {
     std::string server_;
     std::string requestKey_;
     std::string devSocial_;
+    std::string socialAccount_;
+    std::string socialPasswordFile_;
     std::function<int()> chosen_;
 };
 

@@ -11,11 +11,15 @@ class OnlineSession {
     OnlineSession() = delete;
 
     // Applies the command line's online options over the data directory's
-    // settings; a development social account signs in as NAME.
+    // settings; a development social account signs in as NAME. With a game
+    // server, sign-ins go to its social network, as `socialAccount` with the
+    // password held in `socialPasswordFile`.
     static void Configure(const std::string& server, const std::string& requestKey,
-                          const std::string& devSocialName);
-    // After the first scene starts: a development account that is not yet
-    // signed in logs in to the server, as the settings popup's sign-in does.
+                          const std::string& devSocialName, const std::string& socialAccount = "",
+                          const std::string& socialPasswordFile = "");
+    // After the first scene starts: a development or named social account
+    // that is not yet signed in logs in to the server, as the settings
+    // popup's sign-in does.
     static void Begin();
     // At quit: lets the calls in flight finish, logs out, and waits for the
     // logout; `seconds` bounds each wait.

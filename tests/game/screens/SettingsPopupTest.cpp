@@ -240,14 +240,16 @@ TEST_F(SettingsPopupTest, TheTutorialButtonWaitsForTheTutorialSceneThenAsksFirst
     EXPECT_EQ(FadePanel::Instance()->sceneName(), Settings::BeginTutorialScene);
 }
 
-TEST_F(SettingsPopupTest, SignInSaysItIsNotAvailableAndChangesNothing) {
+TEST_F(SettingsPopupTest, SignInWithoutAGameServerSaysSoAndChangesNothing) {
     Enter(Settings::MapSelectScene);
     popups().OpenPopupMapSetting();
     RunSeconds(0.7);
     Click(PopupManager::PopupMapSetting, "FBButton");
     EXPECT_TRUE(popups().isShown(Settings::PopupNotification));
     EXPECT_EQ(Text(Settings::PopupNotification, PopupLayout::kTitleLabel),
-              SettingsPopup::kNotAvailableTitle);
+              SettingsPopup::kOfflineTitle);
+    EXPECT_EQ(Text(Settings::PopupNotification, OfferPopupTemplates::kMessageLabel),
+              SettingsPopup::kOfflineMsg);
     EXPECT_EQ(SceneObjectHelper::GetComponentInChildren<engine::Text>(
                   Element(PopupManager::PopupMapSetting, "FBButton"), "Caption")
                   ->text(),
