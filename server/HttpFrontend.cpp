@@ -14,7 +14,9 @@ std::optional<std::string> Header(const httplib::Request& request, const char* n
 
 void Send(httplib::Response& response, int status, const nlohmann::json& body) {
     response.status = status;
-    response.set_content(body.dump(), "application/json");
+    // Echoed paths may hold bytes that are not UTF-8: replace, never throw.
+    response.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                         "application/json");
 }
 
 // The social network's token: "Authorization: Bearer TOKEN".

@@ -65,5 +65,7 @@ TAPTAIL_FUZZ_TARGET(ServerRequest) {
         if (name == "Access-Token") request.accessToken = value;
     }
     request.body = std::string(data);
-    (void)fixture.server->Handle(request).body.dump();
+    // Written as the HTTP front end writes it.
+    (void)fixture.server->Handle(request).body.dump(-1, ' ', false,
+                                                    nlohmann::json::error_handler_t::replace);
 }
