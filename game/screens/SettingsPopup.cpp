@@ -9,6 +9,7 @@
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/MapSelectionController.h"
+#include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/StringConstrain.h"
@@ -112,12 +113,12 @@ void SettingsPopup::ShowSignedIn(bool signedIn) {
     if (FBCaption) FBCaption->SetText(signedIn ? kSignOutText : kSignInText);
 }
 
-// Without a game server the sign-in cannot start; the player is told once
-// per press, and play goes on.
+// Without a game server the sign-in cannot start; the player is told, and
+// play goes on.
 void SettingsPopup::LoginFB(std::function<void()> callback) {
     ApiManager* api = ApiManager::Instance();
     if (!api || !Helper::IsOnline()) {
-        PopupManager::Instance()->OpenPopupNotification(kOfflineTitle, kOfflineMsg);
+        OfflineNotice::Raise();
         return;
     }
     PopupManager::Instance()->ShowActivityIndicator();

@@ -22,9 +22,6 @@ class SettingsPopup : public PopupAnim {
     static inline const std::string kSignInText = "Sign in";
     static inline const std::string kSignOutText = "Sign out";
     static inline const std::string kTutorialTitle = "Wait!";
-    static inline const std::string kOfflineTitle = "Offline";
-    static inline const std::string kOfflineMsg =
-        "Can't reach the game server. Your progress is saved on this device.";
 
     engine::Ref<engine::Image> sfxToggle;
     engine::Ref<engine::Image> bgmToggle;
