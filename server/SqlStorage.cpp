@@ -299,11 +299,15 @@ BoardPage SqlStorage::TotalPage(TotalBoard board, BoardScope scope, std::int32_t
         rowParams.emplace_back(std::int64_t{pageSize});
         rowParams.emplace_back(std::int64_t{page - 1} * pageSize);
         BoardPage result;
-        for (const SqlRow& row : db->Query("SELECT p.name, p.avatar, " + value + " FROM players p" +
-                                               where + " ORDER BY " + value + " DESC, " + reached +
-                                               ", p.id LIMIT " + Placeholder(rowParams.size() - 1) +
-                                               " OFFSET " + Placeholder(rowParams.size()),
-                                           rowParams))
+        const std::string order = " ORDER BY " + value + " DESC, " + reached + ", p.id";
+        // The skipped rows are walked in the index alone; only the page's
+        // rows are read from the table.
+        for (const SqlRow& row :
+             db->Query("SELECT p.name, p.avatar, " + value +
+                           " FROM players p JOIN (SELECT p.id FROM players p" + where + order +
+                           " LIMIT " + Placeholder(rowParams.size() - 1) + " OFFSET " +
+                           Placeholder(rowParams.size()) + ") page ON page.id = p.id" + order,
+                       rowParams))
             result.rows.push_back({row.Text(0), row.Text(1), row.Int(2)});
         if (result.rows.empty()) return result;
         std::vector<SqlParam> aboveParams = params;
@@ -321,20 +325,27 @@ BoardPage SqlStorage::LevelPage(std::int32_t level, BoardScope scope, std::int32
                                 std::int32_t pageSize) {
     std::vector<SqlParam> params{std::int64_t{level}};
     AddScope(scope, params);
+    // The global board needs no player to pick or count its rows.
     const std::string from =
-        " FROM levels l JOIN players p ON p.id = l.player_id WHERE l.level = $1 AND " +
-        ScopeCondition(scope, 2);
+        scope.friendsOf
+            ? " FROM levels l JOIN players p ON p.id = l.player_id WHERE l.level = $1 AND " +
+                  ScopeCondition(scope, 2)
+            : " FROM levels l WHERE l.level = $1";
+    const std::string order = " ORDER BY l.score DESC, l.reached_at, l.player_id";
     auto db = pool_->Acquire();
     return InTransaction(*db, [&] {
         std::vector<SqlParam> rowParams = params;
         rowParams.emplace_back(std::int64_t{pageSize});
         rowParams.emplace_back(std::int64_t{page - 1} * pageSize);
         BoardPage result;
-        for (const SqlRow& row : db->Query(
-                 "SELECT p.name, p.avatar, l.score" + from +
-                     " ORDER BY l.score DESC, l.reached_at, l.player_id LIMIT " +
-                     Placeholder(rowParams.size() - 1) + " OFFSET " + Placeholder(rowParams.size()),
-                 rowParams))
+        for (const SqlRow& row :
+             db->Query("SELECT p.name, p.avatar, l.score FROM levels l JOIN players p ON p.id = "
+                       "l.player_id"
+                       " JOIN (SELECT l.player_id" +
+                           from + order + " LIMIT " + Placeholder(rowParams.size() - 1) +
+                           " OFFSET " + Placeholder(rowParams.size()) +
+                           ") page ON page.player_id = l.player_id WHERE l.level = $1" + order,
+                       rowParams))
             result.rows.push_back({row.Text(0), row.Text(1), row.Int(2)});
         if (result.rows.empty()) return result;
         std::vector<SqlParam> aboveParams = params;

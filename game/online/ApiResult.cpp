@@ -54,7 +54,9 @@ std::int32_t ApiResult::Int(const nlohmann::json& table, const std::string& key)
 std::string ApiResult::Text(const nlohmann::json& table, const std::string& key) {
     const auto found = table.find(key);
     if (found == table.end() || found->is_null()) return "";
-    return found->is_string() ? found->get<std::string>() : found->dump();
+    return found->is_string()
+               ? found->get<std::string>()
+               : found->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 const nlohmann::json& ApiResult::List(const nlohmann::json& table, const std::string& key) {

@@ -68,7 +68,9 @@ void RestEndpoint::Send(const std::string& method, const std::string& resource, 
     call.url = baseUrl + "/" + resource;
     call.headers = {"Request-Token: " + requestKey, "Content-Type: application/json"};
     if (bearer) call.headers.push_back("Access-Token: " + accessToken);
-    if (parameters) call.body = parameters->dump();
+    // A name from outside may hold bytes that are not UTF-8: replace, never throw.
+    if (parameters)
+        call.body = parameters->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     engine::Ref<RestEndpoint> self(this);
     transport_.Send(call, [self, method, resource,
                            completion = std::move(completion)](const HttpOutcome& outcome) {

@@ -65,6 +65,7 @@ class ServerProcess {
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     const std::string& key() const { return key_; }
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
 
   private:
     // The server prints "Listening on http://ADDRESS:PORT" once it is bound.
