@@ -25,15 +25,22 @@ void ParseAs(const taptail::RestResponse& response) {
 // A game server reply as the client reads it: the first byte picks the HTTP
 // status, the rest is the body; the response is then read as every result.
 TAPTAIL_FUZZ_TARGET(ServerReply) {
-    static const bool ready = [] {
-        // Results write the player record: keep it out of the real one.
-        const auto directory = std::filesystem::temp_directory_path() /
-                               ("taptail-fuzz-reply-" + std::to_string(getpid()));
-        std::filesystem::create_directories(directory);
-        taptail::DataDirectory::Set(directory.string());
-        engine::Log::SetSink(engine::Log::Discard);
-        return true;
-    }();
+    // Results write the player record: keep it in a folder of the run's
+    // own, removed when the run ends.
+    struct Scratch {
+        Scratch() {
+            std::filesystem::create_directories(directory);
+            taptail::DataDirectory::Set(directory.string());
+            engine::Log::SetSink(engine::Log::Discard);
+        }
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(directory, ignored);
+        }
+        const std::filesystem::path directory = std::filesystem::temp_directory_path() /
+                                                ("taptail-fuzz-reply-" + std::to_string(getpid()));
+    };
+    static const Scratch ready;
     (void)ready;
     if (data.empty()) return;
     static const int statuses[] = {200, 201, 204, 300, 400, 401, 403, 404, 500};

@@ -61,6 +61,11 @@ class ApiManagerFaultTest : protected WithFaults, public OnlineFixture {
         return endpoint;
     }
 
+    // Game time passing, frame by frame, with no wait for the network.
+    void RunFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kFrame) engine_.Tick(kFrame);
+    }
+
     RestResponse Fetch(RestEndpoint& endpoint, const std::string& resource) {
         std::optional<RestResponse> received;
         endpoint.ResourceAt(resource).Get(
@@ -292,6 +297,44 @@ TEST_F(ApiManagerFaultTest, OfflineOrSignedOutCallsSendNothing) {
     Api().GetStarsLeaderboard(1, nullptr);
     ASSERT_TRUE(Pump([&] { return faults_.CountOf("/leaderboard/global/stars?page=1") == 1; }));
     EXPECT_EQ(faults_.seen().size(), 1u);
+}
+
+TEST_F(ApiManagerFaultTest, TheInvitePollRunsUntilAPollFindsNoReward) {
+    UserData::Instance().SetIsFBLogin(true);
+    const std::vector<std::string> answers = {"bob", "cy", ""};
+    std::size_t polls = 0;
+    Api().SetInviteCheck([&](std::function<void(const std::string&)> found) {
+        found(answers[std::min(polls++, answers.size() - 1)]);
+    });
+    RunFor(29.9);
+    EXPECT_EQ(polls, 0u);
+    RunFor(0.2);
+    EXPECT_EQ(polls, 1u);
+    RunFor(60);
+    // Two rewards, then a poll without one stops the polling for good.
+    EXPECT_EQ(polls, 3u);
+    std::size_t rewards = 0;
+    for (const engine::LogLine& line : log_.Lines()) rewards += line.text == "Add coin";
+    EXPECT_EQ(rewards, 2u);
+    EXPECT_TRUE(log_.Contains("No coin name"));
+    RunFor(120);
+    EXPECT_EQ(polls, 3u);
+    EXPECT_FALSE(Api().invitedFriendUpdater().Playing());
+}
+
+TEST_F(ApiManagerFaultTest, TheReLoginCheckLogsInEvery300Seconds) {
+    UserData::Instance().SetIsFBLogin(true);
+    Api();
+    RunFor(299.9);
+    EXPECT_EQ(faults_.CountOf("/login_sync"), 0u);
+    RunFor(0.2);
+    ASSERT_TRUE(Pump([&] { return log_.Contains("Login Successful"); }));
+    EXPECT_EQ(faults_.CountOf("/login_sync"), 1u);
+    EXPECT_TRUE(Api().isServerLogin);
+    // Logged in now, the next checks send nothing; the timer runs on.
+    RunFor(300.1);
+    EXPECT_EQ(faults_.CountOf("/login_sync"), 1u);
+    EXPECT_TRUE(Api().checkLoginUpdater().Playing());
 }
 
 TEST_F(ApiManagerFaultTest, WithoutAServerOrKeyTheGameIsOffline) {
