@@ -9,8 +9,10 @@
 
 namespace taptail {
 
-// The game server client. The uploads are routines that the caller starts
-// on its own behaviour; they do all their work in their first step.
+// The game server client, not connected yet: every upload answers at once
+// with the empty result a signed-out player gets. The uploads are routines
+// that the caller starts on its own behaviour; they do all their work in
+// their first step.
 class ApiManager : public Singleton<ApiManager> {
   public:
     // Set once the player is known to the game server.
