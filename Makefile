@@ -28,6 +28,8 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/bench/taptail_bench
+	./$(BUILD_DIR)/bench/taptail_server_bench --backend sqlite
+	./$(BUILD_DIR)/bench/taptail_server_bench --backend postgresql
 
 solve-all: build
 	./scripts/solve-all $(BUILD_DIR)

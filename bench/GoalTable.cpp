@@ -120,9 +120,9 @@ void AddReplayRows(std::vector<GoalRow>& rows, const Scratch& scratch) {
                                       ("Level" + number + ".taps"))
                                          .string();
             const std::string output = scratch.path("replay.json");
-            const ProcessRun run =
-                RunProcess(scratch.Command({"replay", "--level", number, "--taps", taps}),
-                           scratch.environment(), output);
+            const ProcessRun run = RunProcess(
+                scratch.Command({"replay", "--level", number, "--taps", taps, "--hints-seen"}),
+                scratch.environment(), output);
             allRan = allRan && run.succeeded;
             total += run.seconds;
             wall[level.number].push_back(run.seconds);

@@ -14,7 +14,9 @@ std::optional<std::string> Header(const httplib::Request& request, const char* n
 
 void Send(httplib::Response& response, int status, const nlohmann::json& body) {
     response.status = status;
-    response.set_content(body.dump(), "application/json");
+    // Echoed paths may hold bytes that are not UTF-8: replace, never throw.
+    response.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                         "application/json");
 }
 
 // The social network's token: "Authorization: Bearer TOKEN".
@@ -30,6 +32,9 @@ std::optional<std::string> BearerToken(const httplib::Request& request) {
 HttpFrontend::HttpFrontend(GameServer& server, bool log, SocialApi* social)
     : server_(server), social_(social), http_(std::make_unique<httplib::Server>()) {
     http_->set_payload_max_length(MaxBodyBytes);
+    // Replies go out in more than one write: without this, Nagle and
+    // delayed acknowledgements hold each one back for tens of ms.
+    http_->set_tcp_nodelay(true);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         ApiRequest call;
         call.method = request.method;
@@ -83,6 +88,10 @@ bool HttpFrontend::Listen() {
 
 void HttpFrontend::Stop() {
     http_->stop();
+}
+
+bool HttpFrontend::IsRunning() const {
+    return http_->is_running();
 }
 
 }  // namespace taptail::server

@@ -30,6 +30,7 @@ class HttpFrontend {
     // Serves until Stop(); call from one thread.
     bool Listen();
     void Stop();
+    bool IsRunning() const;
 
   private:
     GameServer& server_;

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -120,6 +122,8 @@ int Serve(const Options& options) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A closed log pipe must not end the server.
+    signal(SIGPIPE, SIG_IGN);
 
     HttpFrontend http(*server, !options.quiet, &socialApi);
     const int port = http.Bind(options.listen, options.port);
@@ -131,13 +135,18 @@ int Serve(const Options& options) {
     const std::string ownUrl = "http://" + options.listen + ':' + std::to_string(port);
     network.SetPublicUrl(options.publicUrl.empty() ? ownUrl : options.publicUrl);
     std::cout << "Listening on " << ownUrl << std::endl;
+    std::atomic<bool> finished = false;
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        http.Stop();
+        // A stop before the accept loop runs would be lost: wait for it.
+        while (!finished && !http.IsRunning())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!finished) http.Stop();
     });
     http.Listen();
     // Listen also ends on its own failure; wake the stopper to join it.
+    finished = true;
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
     return 0;

@@ -153,6 +153,16 @@ SocialReply SocialApi::Route(const ApiRequest& request) {
                 data.push_back({{"id", id}, {"name", friendAccount->name}});
         return Json(200, {{"data", data}});
     }
+    if (path.size() == 3 && path[1] == "me" && path[2] == "feed" && !post) {
+        json data = json::array();
+        for (const auto& posted : network_.PostsBy(me))
+            data.push_back({{"id", posted.id},
+                            {"link", posted.link},
+                            {"name", posted.title},
+                            {"description", posted.description},
+                            {"picture", posted.picture}});
+        return Json(200, {{"data", data}});
+    }
     if (path.size() == 3 && path[1] == "me" && path[2] == "feed" && post) {
         const std::string link = Text(body, "link");
         if (link.empty()) return Error(400, kParameterError, "a post needs a link");

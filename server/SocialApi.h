@@ -22,7 +22,7 @@ struct SocialReply {
 //   GET  graph/me/friends                     friends who use the game
 //   GET  graph/ID?fields=name                 anybody's name
 //   GET  graph/ID/picture?type=square&width=W&height=H[&redirect=false]
-//   POST graph/me/feed {link, name, description, picture}
+//   POST graph/me/feed {link, name, description, picture}; GET lists them
 //   POST graph/apprequests {title, message, data, filters}
 //   GET  graph/me/apprequests                 invitations to the token's account
 //   POST apprequests/ID/accept                the token's account accepts one

@@ -52,6 +52,8 @@ std::vector<std::string> SchemaSteps(SqlDialect dialect) {
             " player_id BIGINT NOT NULL REFERENCES players (id),"
             " expires_at BIGINT NOT NULL);"
             "CREATE INDEX tokens_by_expiry ON tokens (expires_at);",
+        // Friendship counts both ways: also those who named the player.
+        "CREATE INDEX friends_by_friend ON friends (friend_social_id, player_id);",
     };
 }
 
@@ -84,13 +86,21 @@ auto InTransaction(SqlConnection& connection, Body&& body, const std::string& be
     }
 }
 
+// The player's friends, as a condition on "p": those the player named and
+// those who named the player (a friend's list may be the fresher one).
+std::string FriendsCondition(const std::string& player) {
+    return "(p.social_id IN (SELECT friend_social_id FROM friends WHERE player_id = " + player +
+           ") OR p.id IN (SELECT f.player_id FROM friends f JOIN players me ON "
+           "f.friend_social_id = me.social_id WHERE me.id = " +
+           player + "))";
+}
+
 // The players a board ranks, as a condition on "p", with its parameter
 // numbered `index` when there is one.
 std::string ScopeCondition(const BoardScope& scope, int index) {
     if (!scope.friendsOf) return "TRUE";
     const std::string n = "$" + std::to_string(index);
-    return "(p.id = " + n +
-           " OR p.social_id IN (SELECT friend_social_id FROM friends WHERE player_id = " + n + "))";
+    return "(p.id = " + n + " OR " + FriendsCondition(n) + ")";
 }
 
 void AddScope(const BoardScope& scope, std::vector<SqlParam>& params) {
@@ -109,6 +119,15 @@ SqlStorage::SqlStorage(std::unique_ptr<ConnectionPool> pool) : pool_(std::move(p
 
 void SqlStorage::Migrate() {
     auto db = pool_->Acquire();
+    const std::size_t current = SchemaSteps(pool_->dialect()).size();
+    // An up-to-date database is opened without writing, so that a read
+    // replica can serve too.
+    try {
+        const auto rows = db->Query("SELECT value FROM meta WHERE key = 'schema_version'");
+        if (!rows.empty() && rows.front().Int(0) == static_cast<std::int64_t>(current)) return;
+    } catch (const StorageError&) {
+        // No meta table yet: a new database.
+    }
     InTransaction(
         *db,
         [&] {
@@ -280,11 +299,15 @@ BoardPage SqlStorage::TotalPage(TotalBoard board, BoardScope scope, std::int32_t
         rowParams.emplace_back(std::int64_t{pageSize});
         rowParams.emplace_back(std::int64_t{page - 1} * pageSize);
         BoardPage result;
-        for (const SqlRow& row : db->Query("SELECT p.name, p.avatar, " + value + " FROM players p" +
-                                               where + " ORDER BY " + value + " DESC, " + reached +
-                                               ", p.id LIMIT " + Placeholder(rowParams.size() - 1) +
-                                               " OFFSET " + Placeholder(rowParams.size()),
-                                           rowParams))
+        const std::string order = " ORDER BY " + value + " DESC, " + reached + ", p.id";
+        // The skipped rows are walked in the index alone; only the page's
+        // rows are read from the table.
+        for (const SqlRow& row :
+             db->Query("SELECT p.name, p.avatar, " + value +
+                           " FROM players p JOIN (SELECT p.id FROM players p" + where + order +
+                           " LIMIT " + Placeholder(rowParams.size() - 1) + " OFFSET " +
+                           Placeholder(rowParams.size()) + ") page ON page.id = p.id" + order,
+                       rowParams))
             result.rows.push_back({row.Text(0), row.Text(1), row.Int(2)});
         if (result.rows.empty()) return result;
         std::vector<SqlParam> aboveParams = params;
@@ -302,20 +325,27 @@ BoardPage SqlStorage::LevelPage(std::int32_t level, BoardScope scope, std::int32
                                 std::int32_t pageSize) {
     std::vector<SqlParam> params{std::int64_t{level}};
     AddScope(scope, params);
+    // The global board needs no player to pick or count its rows.
     const std::string from =
-        " FROM levels l JOIN players p ON p.id = l.player_id WHERE l.level = $1 AND " +
-        ScopeCondition(scope, 2);
+        scope.friendsOf
+            ? " FROM levels l JOIN players p ON p.id = l.player_id WHERE l.level = $1 AND " +
+                  ScopeCondition(scope, 2)
+            : " FROM levels l WHERE l.level = $1";
+    const std::string order = " ORDER BY l.score DESC, l.reached_at, l.player_id";
     auto db = pool_->Acquire();
     return InTransaction(*db, [&] {
         std::vector<SqlParam> rowParams = params;
         rowParams.emplace_back(std::int64_t{pageSize});
         rowParams.emplace_back(std::int64_t{page - 1} * pageSize);
         BoardPage result;
-        for (const SqlRow& row : db->Query(
-                 "SELECT p.name, p.avatar, l.score" + from +
-                     " ORDER BY l.score DESC, l.reached_at, l.player_id LIMIT " +
-                     Placeholder(rowParams.size() - 1) + " OFFSET " + Placeholder(rowParams.size()),
-                 rowParams))
+        for (const SqlRow& row :
+             db->Query("SELECT p.name, p.avatar, l.score FROM levels l JOIN players p ON p.id = "
+                       "l.player_id"
+                       " JOIN (SELECT l.player_id" +
+                           from + order + " LIMIT " + Placeholder(rowParams.size() - 1) +
+                           " OFFSET " + Placeholder(rowParams.size()) +
+                           ") page ON page.player_id = l.player_id WHERE l.level = $1" + order,
+                       rowParams))
             result.rows.push_back({row.Text(0), row.Text(1), row.Int(2)});
         if (result.rows.empty()) return result;
         std::vector<SqlParam> aboveParams = params;
@@ -334,9 +364,10 @@ std::vector<FriendProgress> SqlStorage::FriendsProgress(std::int64_t player) {
     std::vector<FriendProgress> friends;
     for (const SqlRow& row : db->Query(
              "SELECT p.highest_level, p.name, p.avatar, p.total_score, p.total_star FROM players p "
-             "WHERE p.social_id IN (SELECT friend_social_id FROM friends WHERE player_id = $1) "
-             "AND p.id <> $1 AND p.highest_level > 0 "
-             "ORDER BY p.highest_level, p.total_score DESC, p.id",
+             "WHERE " +
+                 FriendsCondition("$1") +
+                 " AND p.id <> $1 AND p.highest_level > 0 "
+                 "ORDER BY p.highest_level, p.total_score DESC, p.id",
              {player}))
         friends.push_back({static_cast<std::int32_t>(row.Int(0)), row.Text(1), row.Text(2),
                            row.Int(3), row.Int(4)});

@@ -15,8 +15,6 @@ class SqlStorage : public Storage {
   public:
     explicit SqlStorage(std::unique_ptr<ConnectionPool> pool);
 
-    static constexpr int SchemaVersion = 1;
-
     std::optional<std::string> RequestKey() override;
     std::string SetRequestKeyIfAbsent(const std::string& key) override;
     void ReplaceRequestKey(const std::string& key) override;

@@ -45,8 +45,11 @@ class Renderer {
     virtual int width() const = 0;
     virtual int height() const = 0;
 
-    // Textures live as long as the renderer; kNoTexture when it cannot make one.
+    // Textures live as long as the renderer unless destroyed; kNoTexture when
+    // it cannot make one.
     virtual TextureId CreateTexture(const PixelImage& image) = 0;
+    // Frees a texture made by CreateTexture; its id draws nothing afterwards.
+    virtual void DestroyTexture(TextureId /*texture*/) {}
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawSprite(const SpriteQuad& quad) = 0;

@@ -41,6 +41,10 @@ float CameraPixelsPerUnit(const Camera& camera) {
 SceneDrawer::SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas)
     : renderer_(renderer), atlas_(atlas), atlasTexture_(renderer.CreateTexture(atlas.image())) {}
 
+SceneDrawer::~SceneDrawer() {
+    renderer_.DestroyTexture(atlasTexture_);
+}
+
 SceneDrawer::Fit SceneDrawer::FitFor(const Camera* camera) const {
     const Vec2 view = camera ? Vec2{static_cast<float>(camera->pixelWidth()),
                                     static_cast<float>(camera->pixelHeight())}

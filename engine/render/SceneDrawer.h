@@ -29,6 +29,10 @@ class SceneDrawer {
     using SpriteResolver = std::function<std::string(const SpriteRenderer&)>;
 
     SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas);
+    // Frees the atlas texture, so that a drawer made again does not keep two.
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     void SetSpriteResolver(SpriteResolver resolver) { resolver_ = std::move(resolver); }
     // One full frame: clear, draw, finish.

@@ -38,7 +38,8 @@ void SdlRenderer::DestroyRenderer() {
     CloseFonts();
     if (ttfStarted_) TTF_Quit();
     ttfStarted_ = false;
-    for (SDL_Texture* texture : textures_) SDL_DestroyTexture(texture);
+    for (SDL_Texture* texture : textures_)
+        if (texture) SDL_DestroyTexture(texture);
     textures_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -95,10 +96,17 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
+void SdlRenderer::DestroyTexture(TextureId texture) {
+    if (texture < 0 || texture >= static_cast<int>(textures_.size()) || !textures_[texture]) return;
+    SDL_DestroyTexture(textures_[texture]);
+    textures_[texture] = nullptr;
+}
+
 void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
     if (!renderer_ || quad.texture < 0 || quad.texture >= static_cast<int>(textures_.size()))
         return;
     SDL_Texture* texture = textures_[quad.texture];
+    if (!texture) return;
     SetTint(texture, quad.tint);
     const SDL_Rect source{quad.source.x, quad.source.y, quad.source.w, quad.source.h};
     const SDL_FRect target{quad.center.x - quad.size.x / 2, quad.center.y - quad.size.y / 2,

@@ -27,6 +27,7 @@ class SdlRenderer : public Renderer {
     int height() const override;
 
     TextureId CreateTexture(const PixelImage& image) override;
+    void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteQuad& quad) override;
     void DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,

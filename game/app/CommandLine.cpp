@@ -9,6 +9,8 @@
 #include "game/app/ReplayCommand.h"
 #include "game/app/SolveCommand.h"
 #include "game/app/ValidateCommand.h"
+#include "game/online/OnlineSession.h"
+#include "game/online/OnlineSettings.h"
 #include "game/progress/DataDirectory.h"
 #include "game/progress/RecordNotices.h"
 
@@ -22,6 +24,19 @@ CommandLine::CommandLine() : app_("Taptail, a snake puzzle game", "taptail") {
     dataDirectoryOption_ =
         app_.add_option("--data-dir", dataDirectory_,
                         "Directory of the save files (default: " + DataDirectory::Default() + ")");
+    app_.add_option("--server", server_,
+                    "Game server address (default: \"server\" in the data directory's " +
+                        OnlineSettings::FileName + "; none: offline)");
+    app_.add_option("--request-key", requestKey_,
+                    "The game server's request key (default: \"request_key\" in " +
+                        OnlineSettings::FileName + ")");
+    app_.add_option("--dev-social", devSocial_,
+                    "Sign in with a development social account of this name (for a server "
+                    "started with --dev-accounts)");
+    app_.add_option("--social-account", socialAccount_,
+                    "Sign in to the game server's social network with this account");
+    app_.add_option("--social-password-file", socialPasswordFile_,
+                    "File whose first line is the social account's password");
 }
 
 CLI::App& CommandLine::AddCommand(const std::string& name, const std::string& description,
@@ -34,11 +49,17 @@ CLI::App& CommandLine::AddCommand(const std::string& name, const std::string& de
 std::string CommandLine::UnknownCommandWord(int argc, char** argv) const {
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == "--data-dir") {
-            ++i;  // its value
-            continue;
+        // The shared options and their values may come first.
+        bool shared = false;
+        for (const char* option : {"--data-dir", "--server", "--request-key", "--dev-social",
+                                   "--social-account", "--social-password-file"}) {
+            if (word == option) {
+                ++i;  // its value
+                shared = true;
+            }
+            shared = shared || word.starts_with(std::string(option) + "=");
         }
-        if (word.starts_with("--data-dir=")) continue;
+        if (shared) continue;
         if (word == "--help" || word == "-h" || word == "--version") return {};
         const auto named = [&word](const CLI::App* command) { return command->check_name(word); };
         return app_.get_subcommands(named).empty() ? word : std::string();
@@ -68,6 +89,7 @@ int CommandLine::Run(int argc, char** argv) {
         if (dataDirectory_.empty()) return UsageError("--data-dir must name a directory");
         DataDirectory::Set(dataDirectory_);
     }
+    OnlineSession::Configure(server_, requestKey_, devSocial_, socialAccount_, socialPasswordFile_);
     return chosen_ ? chosen_() : 0;
 }
 

@@ -43,6 +43,11 @@ class CommandLine {
     CLI::App app_;
     CLI::Option* dataDirectoryOption_ = nullptr;
     std::string dataDirectory_;
+    std::string server_;
+    std::string requestKey_;
+    std::string devSocial_;
+    std::string socialAccount_;
+    std::string socialPasswordFile_;
     std::function<int()> chosen_;
 };
 

@@ -25,6 +25,9 @@ bool DrawsNowhere(const char* driver) {
 
 // Room left for the desktop's panels and the window's frame.
 constexpr float kDisplayShare = 0.9f;
+// How much larger than its sprites' raster scale a window may be drawn
+// before they are rasterised again.
+constexpr float kRasterSlack = 1.05f;
 
 }  // namespace
 
@@ -75,27 +78,22 @@ engine::Vec2 GameWindow::drawableSize() const {
     return {static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height())};
 }
 
-float GameWindow::DisplayScale(engine::Vec2 screen) const {
-    engine::Vec2 largest = drawableSize();
-    SDL_Rect display;
-    const int index = SDL_GetWindowDisplayIndex(renderer_->window());
-    if (index >= 0 && SDL_GetDisplayBounds(index, &display) == 0) {
-        const engine::Vec2 window = windowSize();
-        const float density = window.x > 0 ? drawableSize().x / window.x : 1;
-        largest.x = std::max(largest.x, display.w * density);
-        largest.y = std::max(largest.y, display.h * density);
-    }
-    return Letterbox::Fit(screen, largest).scale();
+float GameWindow::DrawableScale(engine::Vec2 screen) const {
+    return Letterbox::Fit(screen, drawableSize()).scale();
 }
 
-void GameWindow::Prepare(engine::Engine& engine) {
-    drawer_ = std::make_unique<GameDrawer>(engine, *renderer_,
-                                           DisplayScale(engine::Canvas::ScreenSizeOf(engine)),
-                                           GameSprites::Directory());
+void GameWindow::Prepare(engine::Engine& engine, float scale) {
+    // The old drawer's texture goes with it, before the new atlas is made.
+    drawer_.reset();
+    drawer_ = std::make_unique<GameDrawer>(engine, *renderer_, scale, GameSprites::Directory());
+    preparedScale_ = scale;
 }
 
 void GameWindow::Draw(engine::Engine& engine) {
-    if (!drawer_) Prepare(engine);
+    // Sprites are rasterised for the window as it is drawn; a window made
+    // larger (full screen) has them made again, sharp for its new size.
+    const float scale = DrawableScale(engine::Canvas::ScreenSizeOf(engine));
+    if (!drawer_ || scale > preparedScale_ * kRasterSlack) Prepare(engine, scale);
     drawer_->Draw(engine);
 }
 

@@ -41,11 +41,13 @@ class GameWindow {
 
   private:
     GameWindow();
-    void Prepare(engine::Engine& engine);
-    float DisplayScale(engine::Vec2 screen) const;
+    void Prepare(engine::Engine& engine, float scale);
+    // How many drawable pixels one pixel of the engine's screen takes.
+    float DrawableScale(engine::Vec2 screen) const;
 
     std::unique_ptr<engine::SdlWindowRenderer> renderer_;
     std::unique_ptr<GameDrawer> drawer_;
+    float preparedScale_ = 0;
 };
 
 }  // namespace taptail

@@ -26,6 +26,7 @@
 #include "game/board/LevelScene.h"
 #include "game/core/LevelHud.h"
 #include "game/core/Settings.h"
+#include "game/online/OnlineSession.h"
 #include "game/progress/DataDirectory.h"
 #include "game/progress/MapManager.h"
 
@@ -183,7 +184,9 @@ int RunPlay(const PlayOptions& options) {
     } else {
         session.Start(Settings::PlayScene);
     }
+    OnlineSession::Begin();
     session.Run(options.frames);
+    OnlineSession::End();
     if (!options.screenshot.empty()) session.SaveScreenshot(options.screenshot);
     return 0;
 }

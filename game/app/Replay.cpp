@@ -6,6 +6,7 @@
 #include "game/app/ReplayRun.h"
 #include "game/board/LevelFiles.h"
 #include "game/core/Common.h"
+#include "game/online/OnlineSession.h"
 
 namespace taptail {
 
@@ -65,8 +66,10 @@ std::filesystem::path Replay::ScreenshotPath(const Options& options, double time
 std::optional<Replay::Outcome> Replay::Run(const Options& options, std::string& error) {
     const std::unique_ptr<ReplayRun> run = ReplayRun::Begin(options, error);
     if (!run) return std::nullopt;
+    OnlineSession::Begin();
     while (!run->Done())
         if (!run->Step(error)) return std::nullopt;
+    OnlineSession::End();
     return run->Outcome();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace taptail {
 
@@ -168,6 +170,45 @@ struct Settings {
     static inline const std::string MapLevelKey = "level_id";
     static inline const std::string MapScoreKey = "score";
     static inline const std::string MapStarKey = "star";
+
+    // Game server wire constants. The server address and request key are
+    // deployment settings (OnlineSettings), not constants.
+    static inline const std::vector<std::string> FBPerms = {"user_friends"};
+    static constexpr std::int32_t SuccessCode = 200;
+    static constexpr std::int32_t UpdateLevelErrorCode = 210;
+    static constexpr std::int32_t FailCode = 300;
+    static constexpr std::int32_t TokenExpiredCode = 330;
+    static inline const std::string FBTokenParam = "facebook_token";
+    static inline const std::string NumEnergyParam = "num_energies";
+    static inline const std::string NumScoin = "num_scoins";
+    static inline const std::string NumScoinUsed = "num_scoins_used";
+    static inline const std::string NumScoinEarn = "num_scoins_earn";
+    static inline const std::string LevelsParam = "levels";
+    static inline const std::string PageQuery = "?page=";
+    static inline const std::string FoodParam = "food";
+    static inline const std::string ReverseFoodParam = "reverse_food";
+    static inline const std::string ShieldParam = "shield";
+    static inline const std::string DiedParam = "died";
+    static inline const std::string CodeKey = "code";
+    static inline const std::string MessageKey = "message";
+    static inline const std::string ResultKey = "result";
+    static inline const std::string AccessTokenKey = "access_token";
+    static inline const std::string UserNameKey = "name";
+    static inline const std::string UserAvatarKey = "avatar";
+    static inline const std::string UserAvatarKeySize100 = "avatar_100";
+    static inline const std::string UserLevelsKey = "levels";
+    static inline const std::string HightestLevelKey = "highest_level";
+    static inline const std::string ScoinKey = "scoins";
+    static inline const std::string ScoinEarnKey = "scoins_earn";
+    static inline const std::string ScoinUsedKey = "scoins_used";
+    static inline const std::string EnergyKey = "energies";
+    static inline const std::string DataListKey = "data";
+    static inline const std::string UserScoreKey = "_score";
+    static inline const std::string UserStarKey = "_star";
+    static inline const std::string UserRankKey = "rank_id";
+    static inline const std::string FriendListKey = "friends";
+    static inline const std::string TotalScoreKey = "total_score";
+    static inline const std::string TotalStarKey = "total_star";
 };
 
 }  // namespace taptail

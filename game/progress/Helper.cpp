@@ -4,6 +4,8 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include "engine/log/Log.h"
+#include "game/online/OnlineSettings.h"
 #include "game/progress/DataDirectory.h"
 
 namespace taptail {
@@ -14,7 +16,7 @@ std::function<bool()>& OnlineCheck() {
     return check;
 }
 
-bool AnyInterfaceUp() {
+bool AnyInterfaceUp(bool loopbackCounts) {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return false;
     bool up = false;
@@ -23,7 +25,7 @@ bool AnyInterfaceUp() {
         const int family = entry->ifa_addr->sa_family;
         const unsigned flags = entry->ifa_flags;
         up = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) &&
-             (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+             (flags & IFF_RUNNING) && (loopbackCounts || !(flags & IFF_LOOPBACK));
     }
     freeifaddrs(interfaces);
     return up;
@@ -36,7 +38,15 @@ std::string Helper::GetFilePath(const std::string& fileName) {
 }
 
 bool Helper::IsOnline() {
-    return OnlineCheck() ? OnlineCheck()() : AnyInterfaceUp();
+    if (OnlineCheck()) return OnlineCheck()();
+    const OnlineSettings& settings = OnlineSettings::Current();
+    if (!settings.Complete()) {
+        static bool said = false;
+        if (!said) engine::Log::Info("Playing offline: " + settings.MissingReason());
+        said = true;
+        return false;
+    }
+    return AnyInterfaceUp(settings.ServerIsLoopback());
 }
 
 void Helper::SetOnlineCheckForTests(std::function<bool()> check) {

@@ -50,8 +50,10 @@ class Helper {
                outcome == SaveFile::ReadOutcome::Restored;
     }
 
-    // True when some network interface other than loopback is up and has an
-    // address. It makes no connection.
+    // False while no game server and request key are set (said once in the
+    // log). Otherwise true when a network interface that can reach the
+    // server is up and has an address: any but loopback, or loopback too
+    // when the server is on this machine. It makes no connection.
     static bool IsOnline();
     // Test hook: replaces the reachability test; an empty function restores it.
     static void SetOnlineCheckForTests(std::function<bool()> check);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ads/Analytics.h"
+#include "game/online/ApiManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SettingsPopup.h"
@@ -57,10 +58,15 @@ void PopupUserStats::ClosePopup() {
     PlayUiSound(SoundID::ButtonClose);
 }
 
-// No sign-out service exists yet: the player is told so.
+// The name and picture are shown again at once, while the record still
+// says signed in; the sign-out's answer only hides the indicator.
 void PopupUserStats::LogoutFB() {
-    PopupManager::Instance()->OpenPopupNotification(SettingsPopup::kNotAvailableTitle,
-                                                    SettingsPopup::kSignInNotAvailableMsg);
+    if (ApiManager* api = ApiManager::Instance()) {
+        PopupManager::Instance()->ShowActivityIndicator();
+        api->Logout([](std::shared_ptr<ApiLogoutResut>) {
+            PopupManager::Instance()->HideActivityIndicator();
+        });
+    }
     ShowPlayer();
     Report("Logout Facebook");
 }

@@ -3,9 +3,13 @@
 #include "engine/core/Engine.h"
 #include "game/ads/Analytics.h"
 #include "game/core/Settings.h"
+#include "game/online/ApiManager.h"
+#include "game/progress/Helper.h"
+#include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/MapSelectionController.h"
+#include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/StringConstrain.h"
@@ -34,10 +38,7 @@ void SettingsPopup::SetButton() {
         mapSelection = map->gameObject();
     else
         mapSelection.Reset();
-    const bool signedIn = IsSignedIn();
-    if (const std::string& sprite = signedIn ? logoutSprite : loginSprite; !sprite.empty())
-        FBButton->sprite = sprite;
-    if (FBCaption) FBCaption->SetText(signedIn ? kSignOutText : kSignInText);
+    ShowSignedIn(IsSignedIn());
 }
 
 void SettingsPopup::ShowSwitch(const engine::Ref<engine::Image>& image, bool on) const {
@@ -105,13 +106,50 @@ void SettingsPopup::FBButtonClick() {
         LoginFB();
 }
 
-// No sign-in service exists yet: the player is told so and nothing changes.
-void SettingsPopup::LoginFB(std::function<void()>) {
-    PopupManager::Instance()->OpenPopupNotification(kNotAvailableTitle, kSignInNotAvailableMsg);
+void SettingsPopup::ShowSignedIn(bool signedIn) {
+    if (const std::string& sprite = signedIn ? logoutSprite : loginSprite;
+        FBButton && !sprite.empty())
+        FBButton->sprite = sprite;
+    if (FBCaption) FBCaption->SetText(signedIn ? kSignOutText : kSignInText);
+}
+
+// Without a game server the sign-in cannot start; the player is told, and
+// play goes on.
+void SettingsPopup::LoginFB(std::function<void()> callback) {
+    ApiManager* api = ApiManager::Instance();
+    if (!api || !Helper::IsOnline()) {
+        OfflineNotice::Raise();
+        return;
+    }
+    PopupManager::Instance()->ShowActivityIndicator();
+    engine::Ref<SettingsPopup> self(this);
+    api->LoginSync([self, callback](std::shared_ptr<ApiLoginResult> result) {
+        PopupManager::Instance()->HideActivityIndicator();
+        if (!result) return;
+        if (result->Code != Settings::SuccessCode) {
+            engine::Log::Info("Sign-in refused: " + result->Message);
+            return;
+        }
+        if (self && self->mapSelection)
+            if (auto* map = self->mapSelection->GetComponent<MapSelectionController>()) {
+                map->SettingLevelBtn();
+                map->GetFriendHightestLevel();
+            }
+        if (StatsManager* stats = StatsManager::Instance()) stats->UpdateStats();
+        if (self) self->ShowSignedIn(true);
+        if (callback) callback();
+    });
 }
 
 void SettingsPopup::Logout() {
-    PopupManager::Instance()->OpenPopupNotification(kNotAvailableTitle, kSignInNotAvailableMsg);
+    ApiManager* api = ApiManager::Instance();
+    if (!api) return;
+    PopupManager::Instance()->ShowActivityIndicator();
+    engine::Ref<SettingsPopup> self(this);
+    api->Logout([self](std::shared_ptr<ApiLogoutResut> result) {
+        PopupManager::Instance()->HideActivityIndicator();
+        if (result && result->Code == Settings::SuccessCode && self) self->ShowSignedIn(false);
+    });
 }
 
 }  // namespace taptail

@@ -22,9 +22,6 @@ class SettingsPopup : public PopupAnim {
     static inline const std::string kSignInText = "Sign in";
     static inline const std::string kSignOutText = "Sign out";
     static inline const std::string kTutorialTitle = "Wait!";
-    static inline const std::string kNotAvailableTitle = "Not available";
-    static inline const std::string kSignInNotAvailableMsg =
-        "Signing in is not available yet. Your progress is kept on this device.";
 
     engine::Ref<engine::Image> sfxToggle;
     engine::Ref<engine::Image> bgmToggle;
@@ -68,6 +65,8 @@ class SettingsPopup : public PopupAnim {
     virtual void BeforeTutorial() {}
 
   private:
+    void ShowSignedIn(bool signedIn);
+
     void ShowSwitch(const engine::Ref<engine::Image>& image, bool on) const;
 };
 

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/PostgresConnection.h"
 #include "server/Secrets.h"
 #include "server/ServerFixture.h"
+#include "server/SqliteConnection.h"
 
 namespace taptail::testing {
 namespace {
@@ -343,6 +345,30 @@ TEST_P(RankTest, FriendLevelMaxGroupsFriendsByHighestLevel) {
                {{{"name", "bob"}, {"avatar", ""}, {"total_score", 300}, {"total_star", 3}},
                 {{"name", "dee"}, {"avatar", ""}, {"total_score", 50}, {"total_star", 1}}})}}});
     EXPECT_EQ(Call("GET", "friend_level_max", {}, ann).result()["data"], expected);
+}
+
+TEST_P(GameServerTest, TheSchemaIsMigratedForwardAndNeverBack) {
+    auto raw = [&]() -> std::unique_ptr<server::SqlConnection> {
+        if (GetParam() == Backend::Sqlite)
+            return std::make_unique<server::SqliteConnection>(database_);
+        return std::make_unique<server::PostgresConnection>(database_);
+    };
+    const std::string version = "SELECT value FROM meta WHERE key = 'schema_version'";
+    server_.reset();
+    storage_.reset();
+    raw()->Execute(
+        "DROP INDEX friends_by_friend; UPDATE meta SET value = '1' WHERE key = 'schema_version'");
+    Restart();
+    EXPECT_EQ(raw()->Query(version, {}).front().Text(0), "2");
+    // The dropped index is back: creating it again fails.
+    EXPECT_THROW(raw()->Execute("CREATE INDEX friends_by_friend ON friends (player_id)"),
+                 server::StorageError);
+    server_.reset();
+    storage_.reset();
+    raw()->Execute("UPDATE meta SET value = '99' WHERE key = 'schema_version'");
+    EXPECT_THROW(server::OpenStorage(database_), server::StorageError);
+    raw()->Execute("UPDATE meta SET value = '2' WHERE key = 'schema_version'");
+    Restart();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GameServerTest,

@@ -40,7 +40,8 @@ inline bool CloseEnough(const engine::PixelImage& actual, const engine::PixelIma
 // TAPTAIL_UPDATE_GOLDEN=1 rewrites the golden picture instead.
 inline void ExpectMatchesGolden(const engine::PixelImage& actual, const std::string& name) {
     namespace fs = std::filesystem;
-    const std::string golden = std::string(TAPTAIL_TEST_DATA_DIR) + "/render/" + name + ".png";
+    const std::string golden =
+        (fs::path(TAPTAIL_TEST_DATA_DIR) / "render" / (name + ".png")).string();
     if (const char* update = std::getenv("TAPTAIL_UPDATE_GOLDEN"); update && *update == '1') {
         fs::create_directories(fs::path(golden).parent_path());
         ASSERT_TRUE(engine::SavePng(actual, golden));

@@ -16,6 +16,7 @@
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/OfferPopupTemplates.h"
+#include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupSetting.h"
@@ -240,14 +241,15 @@ TEST_F(SettingsPopupTest, TheTutorialButtonWaitsForTheTutorialSceneThenAsksFirst
     EXPECT_EQ(FadePanel::Instance()->sceneName(), Settings::BeginTutorialScene);
 }
 
-TEST_F(SettingsPopupTest, SignInSaysItIsNotAvailableAndChangesNothing) {
+TEST_F(SettingsPopupTest, SignInWithoutAGameServerSaysSoAndChangesNothing) {
     Enter(Settings::MapSelectScene);
     popups().OpenPopupMapSetting();
     RunSeconds(0.7);
     Click(PopupManager::PopupMapSetting, "FBButton");
     EXPECT_TRUE(popups().isShown(Settings::PopupNotification));
-    EXPECT_EQ(Text(Settings::PopupNotification, PopupLayout::kTitleLabel),
-              SettingsPopup::kNotAvailableTitle);
+    EXPECT_EQ(Text(Settings::PopupNotification, PopupLayout::kTitleLabel), OfflineNotice::kTitle);
+    EXPECT_EQ(Text(Settings::PopupNotification, OfferPopupTemplates::kMessageLabel),
+              OfflineNotice::kMessage);
     EXPECT_EQ(SceneObjectHelper::GetComponentInChildren<engine::Text>(
                   Element(PopupManager::PopupMapSetting, "FBButton"), "Caption")
                   ->text(),
@@ -261,6 +263,17 @@ TEST_F(SettingsPopupTest, SignInSaysItIsNotAvailableAndChangesNothing) {
     RunSeconds(0.6);
     EXPECT_FALSE(popups().isShown(Settings::PopupNotification));
     EXPECT_TRUE(popups().isShown(PopupManager::PopupMapSetting));
+
+    // Once per screen: asking again on this one stays quiet; the next screen
+    // tells again.
+    Click(PopupManager::PopupMapSetting, "FBButton");
+    RunSeconds(0.1);
+    EXPECT_FALSE(popups().isShown(Settings::PopupNotification));
+    Enter(Settings::MapSelectScene);
+    popups().OpenPopupMapSetting();
+    RunSeconds(0.7);
+    Click(PopupManager::PopupMapSetting, "FBButton");
+    EXPECT_TRUE(popups().isShown(Settings::PopupNotification));
 }
 
 TEST_F(SettingsPopupTest, StatisticsSumTheResultsAndShowTheLifetimeCounters) {

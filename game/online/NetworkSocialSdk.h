@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/online/CurlTransport.h"
+#include "game/online/SocialSdk.h"
+
+namespace taptail {
+
+// The SDK of the social network that taptail-server serves under /social/.
+// Signing in asks the login dialog for a name and password; the token it
+// gets is sent as a bearer token with every Graph call. A call the network
+// refuses for the token (expired or revoked) signs the player out.
+class NetworkSocialSdk : public SocialSdk {
+  public:
+    struct Credentials {
+        std::string name;
+        std::string password;
+    };
+    // Shows the sign-in dialog; answers none when the player closed it.
+    using LoginDialog = std::function<void(std::function<void(const std::optional<Credentials>&)>)>;
+
+    // `socialUrl` is the network's address, ".../social", without a final '/'.
+    NetworkSocialSdk(std::string socialUrl, LoginDialog dialog);
+
+    bool IsInitialized() const override { return initialized_; }
+    void Init(std::function<void(bool)> done) override;
+    bool IsLoggedIn() const override { return !token_.empty(); }
+    std::string AccessToken() const override { return token_; }
+    void LogIn(const std::vector<std::string>& readPermissions,
+               std::function<void(const LoginResult&)> done) override;
+    void GraphGet(const std::string& query, std::function<void(const GraphResult&)> done) override;
+    void ShareLink(const LinkShare& share, std::function<void(const ShareResult&)> done) override;
+    void SendAppRequest(const AppRequest& request,
+                        std::function<void(const RequestResult&)> done) override;
+    void Update() override;
+
+    // The signed-in account's id; empty while nobody is signed in.
+    const std::string& userId() const { return userId_; }
+    void LogOut();
+    void SetTimeouts(long connectMs, long totalMs) { transport_.SetTimeouts(connectMs, totalMs); }
+
+  private:
+    // A graph call's answer as JSON, or the reason it failed.
+    struct Answer {
+        std::string error;
+        nlohmann::json body;
+        std::string raw;
+    };
+    void Call(const std::string& method, const std::string& resource,
+              const std::optional<nlohmann::json>& body, std::function<void(const Answer&)> done);
+
+    std::string url_;
+    LoginDialog dialog_;
+    CurlTransport transport_;
+    bool initialized_ = false;
+    std::vector<std::function<void(bool)>> initWaiting_;
+    std::string token_;
+    std::string userId_;
+};
+
+}  // namespace taptail

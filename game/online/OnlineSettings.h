@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace taptail {
+
+// Where the game server is and the request key it wants: deployment values,
+// none built in. They come from the command line (--server, --request-key)
+// or from "online.json" in the data directory:
+//   {"server": "https://games.example.org/taptail", "request_key": "..."}
+// The command line wins field by field. Without both the game stays offline.
+class OnlineSettings {
+  public:
+    static inline const std::string FileName = "online.json";
+
+    std::string server;
+    std::string requestKey;
+
+    static OnlineSettings& Current();
+    // Fills the fields still empty from the data directory's file; a damaged
+    // file is reported and ignored.
+    static void LoadDefaults();
+
+    bool Complete() const { return !server.empty() && !requestKey.empty(); }
+    // Why the game stays offline; empty when it need not.
+    std::string MissingReason() const;
+    // True when the server's host is this machine (localhost, 127.x, ::1).
+    bool ServerIsLoopback() const;
+    // The base address without a trailing '/', which requests add.
+    std::string BaseUrl() const;
+};
+
+}  // namespace taptail
