@@ -9,9 +9,12 @@
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
 #include "game/online/FacebookManager.h"
+#include "game/progress/Helper.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/StatsManager.h"
 #include "game/screens/FadePanel.h"
+#include "game/screens/OfflineNotice.h"
+#include "game/screens/OfflineNotice.h"
 #include "game/screens/StarDisplay.h"
 #include "game/screens/StoreAddress.h"
 #include "game/screens/StringConstrain.h"
@@ -161,7 +164,10 @@ void PopupFinishLevelController::ShareFB() {
     engine::Ref<PopupFinishLevelController> self(this);
     social->Login([self](const FacebookManager::LoginResult&) {
         FacebookManager* signedIn = FacebookManager::Instance();
-        if (self && signedIn && signedIn->IsLogin()) self->BeginShare();
+        if (self && signedIn && signedIn->IsLogin())
+            self->BeginShare();
+        else if (!Helper::IsOnline())
+            OfflineNotice::Raise();
     });
 }
 

@@ -169,6 +169,8 @@ TEST_F(LevelPopupFinishTest, SharingWithNobodySignedInAsksForASignInFirst) {
     EXPECT_EQ(FacebookManager::Instance()->loginsAsked(), 1);
     EXPECT_TRUE(FacebookManager::Instance()->sharesAsked().empty())
         << "the sign-in failed, so nothing is posted";
+    EXPECT_TRUE(PopupManager::Instance()->isShown(Settings::PopupNotification))
+        << "without a game server the player is told so";
     StoreAddress::SetForTests(std::nullopt);
 }
 

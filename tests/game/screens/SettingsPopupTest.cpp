@@ -17,6 +17,7 @@
 #include "game/screens/FadePanel.h"
 #include "game/screens/OfferPopupTemplates.h"
 #include "game/screens/OfflineNotice.h"
+#include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupSetting.h"
