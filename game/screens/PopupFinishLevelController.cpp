@@ -16,6 +16,7 @@
 #include "game/screens/OfflineNotice.h"
 #include "game/screens/OfflineNotice.h"
 #include "game/screens/StarDisplay.h"
+#include "game/screens/StoreAddress.h"
 #include "game/screens/StringConstrain.h"
 #include "game/screens/UiSound.h"
 #include "game/util/SceneObjectHelper.h"
@@ -47,6 +48,7 @@ void PopupFinishLevelController::OnEnable() {
     PopupAnim::OnEnable();
     Common* common = Common::ShareInstance();
     StarDisplay::Show(starUIs.Get(), common ? common->star : 0);
+    if (share) share->SetActive(!StoreAddress::Get().empty());
     CheckChapter();
     ConvertCoin();
 }
@@ -173,8 +175,10 @@ void PopupFinishLevelController::BeginShare() {
     Common* common = Common::ShareInstance();
     const std::string text =
         ShareText(LevelPlayed(), common ? common->score : 0, common ? common->star : 0);
+    const std::string store = StoreAddress::Get();
+    if (store.empty()) return;
     if (auto* social = FacebookManager::Instance())
-        social->Share(kStorePageUrl, text, kStorePageUrl, [](const FacebookManager::ShareResult&) {
+        social->Share(store, text, store, [](const FacebookManager::ShareResult&) {
             engine::Log::Info("Share completed!");
         });
 }

@@ -37,7 +37,7 @@ namespace {
 class SettingsPopupTest : public PopupTestScene {
   protected:
     SettingsPopupTest() {
-        for (const std::string name : {Settings::PlayScene, Settings::MapSelectScene})
+        for (const std::string& name : {Settings::PlayScene, Settings::MapSelectScene})
             engine_.RegisterScene(name, [](engine::Engine&) {});
         engine_.RegisterScene("Level3", [](engine::Engine& e) {
             GameClocks::Declare(e.clocks());
