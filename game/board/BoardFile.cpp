@@ -162,12 +162,12 @@ const ElementClass* CheckObject(const TiledObject& object, const BoardFrame& fra
 void CheckReferences(const std::vector<CheckedObject>& checked, const TiledMap& map,
                      const BoardElementRegistry& registry, BoardProblems& problems) {
     for (const CheckedObject& entry : checked) {
-        for (const PropertySpec& spec : entry.elementClass->properties) {
-            if (spec.kind != PropertyKind::Object) continue;
-            const int target = entry.values.Object(spec.name);
-            const std::string label = "property " + Quote(spec.name);
+        for (const PropertySpec& declared : entry.elementClass->properties) {
+            if (declared.kind != PropertyKind::Object) continue;
+            const int target = entry.values.Object(declared.name);
+            const std::string label = "property " + Quote(declared.name);
             if (target == 0) {
-                if (spec.required && entry.object->FindProperty(spec.name))
+                if (declared.required && entry.object->FindProperty(declared.name))
                     problems.Error(entry.object->id, label + " must refer to an object");
                 continue;
             }
@@ -178,13 +178,13 @@ void CheckReferences(const std::vector<CheckedObject>& checked, const TiledMap& 
                                                      ", which is not on the board");
             } else if (target == entry.object->id) {
                 problems.Error(entry.object->id, label + " refers to the object itself");
-            } else if (!spec.targetClass.empty() &&
-                       registry.Find(referenced->className) != registry.Find(spec.targetClass)) {
+            } else if (!declared.targetClass.empty() && registry.Find(referenced->className) !=
+                                                            registry.Find(declared.targetClass)) {
                 problems.Error(entry.object->id,
                                label + " refers to object " + std::to_string(target) + ", a " +
                                    (referenced->className.empty() ? "object without class"
                                                                   : referenced->className) +
-                                   ", not a " + spec.targetClass);
+                                   ", not a " + declared.targetClass);
             }
         }
     }

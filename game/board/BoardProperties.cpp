@@ -208,13 +208,13 @@ BoardValues CheckProperties(const std::vector<TiledProperty>& properties,
                             const std::vector<PropertySpec>& schema, int objectId,
                             BoardProblems& problems) {
     BoardValues values;
-    for (const PropertySpec& spec : schema) values.Set(spec.name, spec.defaultValue);
+    for (const PropertySpec& declared : schema) values.Set(declared.name, declared.defaultValue);
     std::set<std::string> seen;
     for (const TiledProperty& property : properties) {
-        const PropertySpec* spec = nullptr;
+        const PropertySpec* declared = nullptr;
         for (const PropertySpec& candidate : schema)
-            if (candidate.name == property.name) spec = &candidate;
-        if (!spec) {
+            if (candidate.name == property.name) declared = &candidate;
+        if (!declared) {
             std::string known;
             for (const PropertySpec& candidate : schema)
                 known += (known.empty() ? "" : ", ") + candidate.name;
@@ -223,17 +223,17 @@ BoardValues CheckProperties(const std::vector<TiledProperty>& properties,
                                                         : " (known: " + known + ")"));
             continue;
         }
-        seen.insert(spec->name);
-        Checked checked = Check(*spec, property);
+        seen.insert(declared->name);
+        Checked checked = Check(*declared, property);
         if (!checked.refusal.empty())
-            problems.Error(objectId, "property " + Quote(spec->name) + " " + checked.refusal);
+            problems.Error(objectId, "property " + Quote(declared->name) + " " + checked.refusal);
         else
-            values.Set(spec->name, std::move(checked.value));
+            values.Set(declared->name, std::move(checked.value));
     }
-    for (const PropertySpec& spec : schema)
-        if (spec.required && !seen.count(spec.name))
-            problems.Error(objectId, "required property " + Quote(spec.name) + " (" +
-                                         spec.TypeText() + ") is missing");
+    for (const PropertySpec& declared : schema)
+        if (declared.required && !seen.count(declared.name))
+            problems.Error(objectId, "required property " + Quote(declared.name) + " (" +
+                                         declared.TypeText() + ") is missing");
     return values;
 }
 

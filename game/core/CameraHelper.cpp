@@ -23,11 +23,11 @@ engine::Vec2 CameraHelper::GetSize(const engine::Camera& camera) {
 Mesh CameraHelper::GetMesh(const engine::Camera& camera) {
     const float w = GetOrthographicWidth(camera);
     const float h = camera.orthographicSize();
-    return Mesh{
-        .vertices = {{-w, -h, 0}, {-w, h, 0}, {w, -h, 0}, {w, h, 0}},
-        .uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}},
-        .triangles = {0, 1, 2, 3, 2, 1},
-    };
+    Mesh mesh;
+    mesh.vertices = {{-w, -h, 0}, {-w, h, 0}, {w, -h, 0}, {w, h, 0}};
+    mesh.uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    mesh.triangles = {0, 1, 2, 3, 2, 1};
+    return mesh;
 }
 
 }  // namespace taptail

@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "game/core/Settings.h"
 #include "game/online/FriendData.h"
+#include "game/progress/Helper.h"
+#include "game/screens/OfflineNotice.h"
 
 namespace taptail {
 namespace {
@@ -68,7 +70,10 @@ void FacebookManager::WhenSignedIn(std::function<void()> action) {
             return;
         }
         Login([action](const LoginResult&) {
-            if (SocialSdk::Current().IsLoggedIn()) action();
+            if (SocialSdk::Current().IsLoggedIn())
+                action();
+            else if (!Helper::IsOnline())
+                OfflineNotice::Raise();
         });
     };
     if (IsInitialized()) {

@@ -47,7 +47,8 @@ class FacebookManager : public Singleton<FacebookManager> {
     // The social network's access token of the signed-in player.
     std::string AccessToken() const;
     void Login(LoginCallback callback);
-    // Signs in first when nobody is; posts only for a signed-in player.
+    // Signs in first when nobody is; posts only for a signed-in player. Without
+    // a game server (and so no social network) the player is told so.
     void Share(const std::string& contentUrl, const std::string& info, const std::string& imageUrl,
                ShareCallback callback);
     void ShareLink(const std::string& contentUrl, const std::string& info,

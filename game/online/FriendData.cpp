@@ -76,34 +76,35 @@ bool FriendData::Contains(const std::string& uid) const {
 
 // Every change is saved at once: an invitation must survive the run it was
 // made in, and a paid one must not pay again after a restart.
-bool FriendData::AddCoinInvitedFriend(const std::string& uid) {
+bool FriendData::Add(std::vector<std::string>& ids, const std::string& uid) {
     if (uid.empty() || Contains(uid)) return false;
-    _coinInvitedFriends.push_back(uid);
+    ids.push_back(uid);
     _isDirty = true;
     Save();
     return true;
+}
+
+bool FriendData::Remove(std::vector<std::string>& ids, const std::string& uid) {
+    if (!RemoveFirst(ids, uid)) return false;
+    _isDirty = true;
+    Save();
+    return true;
+}
+
+bool FriendData::AddCoinInvitedFriend(const std::string& uid) {
+    return Add(_coinInvitedFriends, uid);
 }
 
 bool FriendData::AddManaInvitedFriend(const std::string& uid) {
-    if (uid.empty() || Contains(uid)) return false;
-    _manaInvitedFriends.push_back(uid);
-    _isDirty = true;
-    Save();
-    return true;
+    return Add(_manaInvitedFriends, uid);
 }
 
 bool FriendData::RemoveCoinInvitedFriend(const std::string& uid) {
-    if (!RemoveFirst(_coinInvitedFriends, uid)) return false;
-    _isDirty = true;
-    Save();
-    return true;
+    return Remove(_coinInvitedFriends, uid);
 }
 
 bool FriendData::RemoveManaInvitedFriend(const std::string& uid) {
-    if (!RemoveFirst(_manaInvitedFriends, uid)) return false;
-    _isDirty = true;
-    Save();
-    return true;
+    return Remove(_manaInvitedFriends, uid);
 }
 
 void FriendData::CheckCoinInvitedFriend(std::function<void(const std::string&)> callback,

@@ -49,6 +49,8 @@ class FriendData {
 
   private:
     bool Contains(const std::string& uid) const;
+    bool Add(std::vector<std::string>& ids, const std::string& uid);
+    bool Remove(std::vector<std::string>& ids, const std::string& uid);
     void Unpack();
     void Check(std::size_t index, std::function<void(const std::string&)> callback,
                NameLookup lookup);

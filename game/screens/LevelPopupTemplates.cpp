@@ -74,9 +74,10 @@ void BuildFinishLevel(engine::GameObject& root) {
     replay.gameObject().SetActive(false);
     next.gameObject().SetActive(false);
 
-    PopupLayout::Wire(
-        PopupLayout::PictureButton(panel, "ShareButton", kFolder + "Share", {0, -280}, kIconSize),
-        controller, &PopupFinishLevelController::ShareFB);
+    auto& share =
+        PopupLayout::PictureButton(panel, "ShareButton", kFolder + "Share", {0, -280}, kIconSize);
+    PopupLayout::Wire(share, controller, &PopupFinishLevelController::ShareFB);
+    controller.share = &share.gameObject();
 }
 
 void BuildGameOver(engine::GameObject& root) {

@@ -9,10 +9,14 @@
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
 #include "game/online/FacebookManager.h"
+#include "game/progress/Helper.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/StatsManager.h"
 #include "game/screens/FadePanel.h"
+#include "game/screens/OfflineNotice.h"
+#include "game/screens/OfflineNotice.h"
 #include "game/screens/StarDisplay.h"
+#include "game/screens/StoreAddress.h"
 #include "game/screens/StringConstrain.h"
 #include "game/screens/UiSound.h"
 #include "game/util/SceneObjectHelper.h"
@@ -44,6 +48,7 @@ void PopupFinishLevelController::OnEnable() {
     PopupAnim::OnEnable();
     Common* common = Common::ShareInstance();
     StarDisplay::Show(starUIs.Get(), common ? common->star : 0);
+    if (share) share->SetActive(!StoreAddress::Get().empty());
     CheckChapter();
     ConvertCoin();
 }
@@ -159,7 +164,10 @@ void PopupFinishLevelController::ShareFB() {
     engine::Ref<PopupFinishLevelController> self(this);
     social->Login([self](const FacebookManager::LoginResult&) {
         FacebookManager* signedIn = FacebookManager::Instance();
-        if (self && signedIn && signedIn->IsLogin()) self->BeginShare();
+        if (self && signedIn && signedIn->IsLogin())
+            self->BeginShare();
+        else if (!Helper::IsOnline())
+            OfflineNotice::Raise();
     });
 }
 
@@ -167,8 +175,10 @@ void PopupFinishLevelController::BeginShare() {
     Common* common = Common::ShareInstance();
     const std::string text =
         ShareText(LevelPlayed(), common ? common->score : 0, common ? common->star : 0);
+    const std::string store = StoreAddress::Get();
+    if (store.empty()) return;
     if (auto* social = FacebookManager::Instance())
-        social->Share(kStorePageUrl, text, kStorePageUrl, [](const FacebookManager::ShareResult&) {
+        social->Share(store, text, store, [](const FacebookManager::ShareResult&) {
             engine::Log::Info("Share completed!");
         });
 }

@@ -18,8 +18,6 @@ namespace taptail {
 // keeps its pace whatever the level's clocks do behind it.
 class PopupFinishLevelController : public PopupAnim {
   public:
-    // Shared as both the post's link and its picture.
-    static inline const std::string kStorePageUrl = "https://taptail.example/store";
     static inline const std::string ShareMsg = "I won level {0} with {1} scores and {2} {3}";
     // The label next to the scoin counter showing the chapter's multiplier;
     // it pulses while the scoin counts.
@@ -39,6 +37,9 @@ class PopupFinishLevelController : public PopupAnim {
     // Hidden until the conversion is over.
     engine::Ref<engine::GameObject> replay;
     engine::Ref<engine::GameObject> next;
+    // Shown only when a store address is set (StoreAddress): the share links
+    // to it, as both the post's link and its picture.
+    engine::Ref<engine::GameObject> share;
     engine::Ref<engine::Text> food;
     engine::Ref<engine::Text> scoins;
     engine::Ref<engine::Image> foodIcon;

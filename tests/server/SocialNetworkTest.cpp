@@ -1,45 +1,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <filesystem>
-#include <thread>
-
-#include "server/HttpFrontend.h"
-#include "server/NetworkAccounts.h"
-#include "server/SqlStorage.h"
+#include "support/SocialServer.h"
 
 namespace taptail::testing {
 namespace {
 
 using nlohmann::json;
 
-// Our server with its social network on a free loopback port, over a fresh
-// SQLite database, with a clock the test moves.
+// Our server with its social network on a free loopback port, called over
+// HTTP.
 class SocialNetworkTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/taptail-social-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-        storage_ = server::OpenStorage((directory_ / "taptail.sqlite").string());
-        server::ServerConfig config;
-        config.clock = [this] { return now_; };
-        server_ = std::make_unique<server::GameServer>(*storage_, accounts_, config);
-        http_ = std::make_unique<server::HttpFrontend>(*server_, false, &api_);
-        const int port = http_->Bind("127.0.0.1", 0);
-        ASSERT_GT(port, 0);
-        url_ = "http://127.0.0.1:" + std::to_string(port);
-        network_.SetPublicUrl(url_);
-        thread_ = std::thread([this] { http_->Listen(); });
-        client_ = std::make_unique<httplib::Client>(url_);
-    }
-
-    void TearDown() override {
-        http_->Stop();
-        thread_.join();
-        std::filesystem::remove_all(directory_);
-    }
-
     struct Reply {
         int status = 0;
         std::string type;
@@ -83,22 +55,16 @@ class SocialNetworkTest : public ::testing::Test {
     // The game server's sign-in with a social token: the JSON reply.
     json SignIn(const std::string& socialToken) {
         const auto result =
-            client_->Post("/sessions", {{"Request-Token", server_->requestKey()}},
+            client_->Post("/sessions", {{"Request-Token", server_.key()}},
                           json{{"facebook_token", socialToken}}.dump(), "application/json");
         return result ? json::parse(result->body, nullptr, false) : json();
     }
 
-    std::int64_t now_ = 1'000'000'000'000;
-    std::filesystem::path directory_;
-    server::SocialNetwork network_{server::SocialConfig{3600, [this] { return now_; }}};
-    server::SocialApi api_{network_};
-    server::NetworkAccounts accounts_{network_};
-    std::unique_ptr<server::Storage> storage_;
-    std::unique_ptr<server::GameServer> server_;
-    std::unique_ptr<server::HttpFrontend> http_;
-    std::thread thread_;
-    std::string url_;
-    std::unique_ptr<httplib::Client> client_;
+    server::SocialNetwork& network() { return server_.network(); }
+
+    SocialServer server_;
+    const std::string url_ = server_.url();
+    std::unique_ptr<httplib::Client> client_ = std::make_unique<httplib::Client>(url_);
 };
 
 TEST_F(SocialNetworkTest, AccountsSignInAndAnswerTheirNames) {
@@ -127,7 +93,7 @@ TEST_F(SocialNetworkTest, TokensThatAreForgedOrExpiredAreRefused) {
     EXPECT_EQ(SignIn("forged").value("code", 0), 401);
     EXPECT_EQ(SignIn(token).value("code", 0), 200);
 
-    now_ += 3601LL * 1'000'000;
+    server_.Advance(SocialServer::TokenHours * 3600 + 1);
     const Reply expired = Get("/social/graph/me?fields=first_name", token);
     EXPECT_EQ(expired.status, 401);
     EXPECT_EQ(expired.Json()["error"].value("message", ""), "the access token has expired");
@@ -220,7 +186,7 @@ TEST_F(SocialNetworkTest, AppRequestsGoToFriendsWhoDoNotPlayAndCanBeAccepted) {
               404);
 
     // Bob accepts with a token of a sign-in to something else than the game.
-    network_.Befriend(bob, cid);
+    network().Befriend(bob, cid);
     const std::string bobToken = Login("Bob", {});
     const json invitations = Get("/social/graph/me/apprequests", bobToken).Json()["data"];
     ASSERT_EQ(invitations.size(), 1u);
@@ -248,8 +214,8 @@ TEST_F(SocialNetworkTest, LinkPostsAreKeptForTheirAuthor) {
                              token)
                             .Json();
     EXPECT_FALSE(posted.value("id", "").empty());
-    ASSERT_EQ(network_.PostsBy(ann).size(), 1u);
-    EXPECT_EQ(network_.PostsBy(ann)[0].title, "I won level 3");
+    ASSERT_EQ(network().PostsBy(ann).size(), 1u);
+    EXPECT_EQ(network().PostsBy(ann)[0].title, "I won level 3");
     EXPECT_EQ(Post("/social/graph/me/feed", {{"name", "no link"}}, token).status, 400);
     EXPECT_EQ(Post("/social/graph/me/feed", {{"link", "x"}}).status, 401);
 }

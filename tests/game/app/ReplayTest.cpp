@@ -93,7 +93,11 @@ TEST_F(ReplayTest, TheSameRunReplaysIdentically) {
     BoardsMapWriter board = testing::MinimalBoard();
     Replay::Options options;
     options.board = Write(board, "Level9.tmj");
-    options.taps.taps = {{0.5, std::nullopt, 1}, {3.0, std::nullopt, 2}};
+    options.taps.taps.resize(2);
+    options.taps.taps[0].time = 0.5;
+    options.taps.taps[0].line = 1;
+    options.taps.taps[1].time = 3.0;
+    options.taps.taps[1].line = 2;
     options.maxSeconds = 20;
     engine::LogCapture quiet;
     std::string error;
@@ -152,7 +156,9 @@ TEST_F(ReplayTest, AnUnknownClassIsNamedWithItsObject) {
 TEST_F(ReplayTest, ScreenshotsAreWrittenAtTheirGameTimes) {
     Replay::Options options;
     options.board = Write(testing::MinimalBoard(), "Level3.tmj");
-    options.taps.taps = {{0.5, std::nullopt, 1}};
+    options.taps.taps.resize(1);
+    options.taps.taps[0].time = 0.5;
+    options.taps.taps[0].line = 1;
     options.maxSeconds = 5;
     options.screenshot = directory_ / "frame.png";
     options.screenshotTimes = {2.5, 1};

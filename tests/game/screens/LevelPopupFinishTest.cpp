@@ -7,6 +7,8 @@
 #include "game/progress/UserData.h"
 #include "game/screens/LevelPopupTemplates.h"
 #include "game/screens/PopupFinishLevelController.h"
+#include "game/screens/StoreAddress.h"
+#include "game/util/SceneObjectHelper.h"
 #include "tests/game/screens/LevelPopupFixture.h"
 
 namespace taptail {
@@ -161,11 +163,26 @@ TEST_F(LevelPopupFinishTest, ShareTextNamesTheLevelScoreAndStars) {
 }
 
 TEST_F(LevelPopupFinishTest, SharingWithNobodySignedInAsksForASignInFirst) {
+    StoreAddress::SetForTests("https://store.invalid/taptail");
     engine::GameObject& popup = Finish(12, 1);
     EXPECT_TRUE(Click(popup, "ShareButton"));
     EXPECT_EQ(FacebookManager::Instance()->loginsAsked(), 1);
     EXPECT_TRUE(FacebookManager::Instance()->sharesAsked().empty())
         << "the sign-in failed, so nothing is posted";
+    EXPECT_TRUE(PopupManager::Instance()->isShown(Settings::PopupNotification))
+        << "without a game server the player is told so";
+    StoreAddress::SetForTests(std::nullopt);
+}
+
+// A share links to the store page: with no address set there is nothing to
+// share, and the button is not shown.
+TEST_F(LevelPopupFinishTest, WithoutAStoreAddressTheShareButtonIsHidden) {
+    StoreAddress::SetForTests("");
+    engine::GameObject& popup = Finish(12, 1);
+    const engine::GameObject* button = SceneObjectHelper::FindInChildren(popup, "ShareButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeInHierarchy());
+    StoreAddress::SetForTests(std::nullopt);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/screens/FadePanel.h"
 #include "game/screens/OfferPopupTemplates.h"
 #include "game/screens/OfflineNotice.h"
+#include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupLayout.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupSetting.h"
@@ -36,7 +37,7 @@ namespace {
 class SettingsPopupTest : public PopupTestScene {
   protected:
     SettingsPopupTest() {
-        for (const std::string name : {Settings::PlayScene, Settings::MapSelectScene})
+        for (const std::string& name : {Settings::PlayScene, Settings::MapSelectScene})
             engine_.RegisterScene(name, [](engine::Engine&) {});
         engine_.RegisterScene("Level3", [](engine::Engine& e) {
             GameClocks::Declare(e.clocks());
