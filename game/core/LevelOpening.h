@@ -5,7 +5,7 @@
 namespace engine {
 class Engine;
 class GameObject;
-class Prefab;
+struct Prefab;
 class Scene;
 }  // namespace engine
 
