@@ -63,9 +63,17 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
 }
 
 Camera* Engine::mainCamera() const {
+    // Remembered until the scene's objects change; asked many times a frame.
+    if (mainCameraVersion_ == scene_->version() && mainCameraKnown_) return mainCamera_;
+    mainCamera_ = nullptr;
     for (Camera* camera : scene_->FindObjectsOfType<Camera>())
-        if (camera->gameObject().CompareTag("MainCamera")) return camera;
-    return nullptr;
+        if (camera->gameObject().CompareTag("MainCamera")) {
+            mainCamera_ = camera;
+            break;
+        }
+    mainCameraVersion_ = scene_->version();
+    mainCameraKnown_ = true;
+    return mainCamera_;
 }
 
 void Engine::Tick(double frameSeconds) {

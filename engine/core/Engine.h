@@ -126,6 +126,9 @@ class Engine {
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<Scene> scene_;
+    mutable Camera* mainCamera_ = nullptr;
+    mutable unsigned long long mainCameraVersion_ = 0;
+    mutable bool mainCameraKnown_ = false;
 
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string activeScene_;

@@ -102,10 +102,10 @@ void SpriteAtlas::Pack() {
     if (!hasPixels && !entries_.empty())
         Log::Error("The sprite atlas released its pixels; only the added pictures are packed");
     for (const auto& [name, entry] : hasPixels ? entries_ : decltype(entries_){}) {
-        // Named, not captured: clang before 16 cannot capture a structured binding.
-        const std::string& entryName = name;
+        // A named copy: lambdas may not capture structured bindings before clang 16.
+        const std::string& key = name;
         const bool replaced = std::any_of(pictures_.begin(), pictures_.end(),
-                                          [&](const Picture& p) { return p.name == entryName; });
+                                          [&key](const Picture& p) { return p.name == key; });
         if (!replaced)
             pictures_.push_back({name, image_.Crop(entry.rect), entry.unitSize, entry.border});
     }

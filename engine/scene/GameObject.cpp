@@ -10,6 +10,11 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    scene_.Changed();
+}
+
 Engine& GameObject::engine() const {
     return scene_.engine();
 }
@@ -25,6 +30,7 @@ void GameObject::Remember(const std::type_info& type, const Component* component
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    scene_.Changed();
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
@@ -43,6 +49,7 @@ void GameObject::SetLive(Component& component, bool live) {
 }
 
 void GameObject::SetActive(bool active) {
+    scene_.Changed();
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     UpdateActiveInHierarchy();
@@ -66,6 +73,7 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    scene_.Changed();
     if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(*this))) return;
     const Vec3 worldPosition = transform_.position();
     const float worldRotation = transform_.rotationZ();
@@ -105,6 +113,7 @@ bool GameObject::persistent() const {
 }
 
 void GameObject::MarkDestroyed() {
+    scene_.Changed();
     if (destroyed_) return;
     destroyed_ = true;
     for (GameObject* child : children_) child->MarkDestroyed();

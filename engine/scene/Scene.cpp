@@ -15,6 +15,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::NewObject(std::string name, GameObject* parent) {
+    Changed();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
     if (parent) {
@@ -203,6 +204,7 @@ bool Scene::FlushOnce() {
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
         }
     }
+    Changed();
     const std::unordered_set<GameObject*> removed(doomed.begin(), doomed.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [&](const std::unique_ptr<GameObject>& o) {

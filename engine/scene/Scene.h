@@ -47,6 +47,11 @@ class Scene {
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     std::vector<GameObject*> Roots() const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Bumped whenever an object is created, destroyed, removed, activated or
+    // deactivated, re-parented or re-tagged, or gains a component, so that
+    // answers derived from those (the main camera) can be remembered.
+    unsigned long long version() const { return version_; }
+    void Changed() { ++version_; }
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
@@ -103,6 +108,7 @@ class Scene {
     std::vector<Behaviour*> unstarted_;
     std::function<void()> beforeRemoval_;
     bool hasDestroyed_ = false;
+    unsigned long long version_ = 0;
     int buildDepth_ = 0;
 };
 
