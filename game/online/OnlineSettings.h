@@ -7,7 +7,7 @@ namespace taptail {
 // Where the game server is and the request key it wants: deployment values,
 // none built in. They come from the command line (--server, --request-key)
 // or from "online.json" in the data directory:
-//   {"server": "https://games.example.org/taptail", "request_key": "..."}
+//   {"server": "http://127.0.0.1:8080", "request_key": "<the key taptail-server wrote>"}
 // The command line wins field by field. Without both the game stays offline.
 class OnlineSettings {
   public:
