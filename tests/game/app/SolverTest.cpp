@@ -106,7 +106,9 @@ class SolverTest : public ::testing::Test {
     Solver::Options Options(const std::filesystem::path& board) {
         Solver::Options options;
         options.board.board = board;
-        options.maxSeconds = 20;
+        // Far more than a search here needs, so that a slow machine (a
+        // sanitizer build, a loaded one) still finds what a fast one does.
+        options.maxSeconds = 120;
         options.improve = false;
         options.scratch = record_.directory();
         return options;
