@@ -18,4 +18,18 @@ bool Common::IsTapSwallowed() const {
     return swallowedTapFrame_ == engine().time().frameCount;
 }
 
+void Common::ResetRun() {
+    isTurnRight = true;
+    star = 0;
+    starfragments = 0;
+    score = 0;
+    isGameStart = false;
+    isCantMove = false;
+    isSnakeGoOut = false;
+    isHaveHelmet = false;
+    isTailReachedCorner = false;
+    isFemaleTailReachedCorner = false;
+    isEndPointOpening = false;
+}
+
 }  // namespace taptail

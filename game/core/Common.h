@@ -43,6 +43,11 @@ class Common : public engine::Behaviour {
     // Diamonds picked up since the program started; never reset.
     static inline int diamond = 0;
 
+    // Back to the start of a run after a lost life: the right turn side, no
+    // stars, fragments or score, not started, stopped, out, helmeted or
+    // opening; what the board reset of each manager shares.
+    void ResetRun();
+
     // The registered instance of the current scene, or null outside a level.
     static Common* ShareInstance() { return instance_.Get(); }
 

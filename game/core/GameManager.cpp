@@ -265,18 +265,8 @@ void GameManager::ResetGame() {
         if (auto* snake = snakeHead->GetComponent<MySnake>()) snake->ResetSnake();
         SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
     }
-    common->isTurnRight = true;
-    common->star = 0;
-    common->starfragments = 0;
-    common->score = 0;
+    common->ResetRun();
     common->foodEat = 0;
-    common->isGameStart = false;
-    common->isCantMove = false;
-    common->isSnakeGoOut = false;
-    common->isHaveHelmet = false;
-    common->isTailReachedCorner = false;
-    common->isFemaleTailReachedCorner = false;
-    common->isEndPointOpening = false;
     // A snake lost while resting in a tussock would otherwise stand still
     // at the start point until a second tap.
     common->isInTussock = false;

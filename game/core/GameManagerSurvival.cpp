@@ -137,15 +137,7 @@ void GameManagerSurvival::ResetGame() {
         SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
     }
     LayOutSnake();
-    common->isTurnRight = true;
-    common->star = 0;
-    common->score = 0;
-    common->isGameStart = false;
-    common->isCantMove = false;
-    common->isSnakeGoOut = false;
-    common->isHaveHelmet = false;
-    common->isTailReachedCorner = false;
-    common->isEndPointOpening = false;
+    common->ResetRun();
     // The run ended with the popup: the new one is not over.
     common->isGameOver = false;
     isBoardFull = false;

@@ -132,17 +132,7 @@ void GameManagerTutorial::ResetGame() {
     for (const auto& food : reverseFoodList)
         if (food)
             if (auto* piece = food->GetComponent<EdiblePiece>()) piece->ResetFood();
-    common->isTurnRight = true;
-    common->star = 0;
-    common->starfragments = 0;
-    common->score = 0;
-    common->isGameStart = false;
-    common->isCantMove = false;
-    common->isSnakeGoOut = false;
-    common->isHaveHelmet = false;
-    common->isTailReachedCorner = false;
-    common->isFemaleTailReachedCorner = false;
-    common->isEndPointOpening = false;
+    common->ResetRun();
     if (resetEffectPref.valid() && startPoint)
         scene().Instantiate(resetEffectPref, startPoint->transform().position(), 0);
     if (auto* popups = PopupManager::Instance()) popups->HideTapToReturn();
