@@ -94,6 +94,7 @@ float ScrollList::verticalNormalizedPosition() const {
 
 void ScrollList::OnBeginDrag(const PointerEventData&) {
     dragging_ = true;
+    pastBottomReported_ = false;
 }
 
 void ScrollList::OnDrag(const PointerEventData& data) {
@@ -125,7 +126,13 @@ void ScrollList::LateUpdate() {
         }
     }
     if (dirty_) Layout();
-    if (onPastBottom && offset_ > maxScrollPosition()) onPastBottom();
+    const bool pastBottom = offset_ > maxScrollPosition();
+    if (!pastBottom) {
+        pastBottomReported_ = false;
+    } else if (!pastBottomReported_) {
+        pastBottomReported_ = true;
+        if (onPastBottom) onPastBottom();
+    }
 }
 
 void ScrollList::SpringStep() {

@@ -49,7 +49,8 @@ class ScrollList : public Behaviour, public DragHandler {
     Ref<RectTransform> content;
     // Told when a view starts or stops showing a row (see ScrollCell::shown).
     std::function<void(ScrollCell&)> cellViewVisibilityChanged;
-    // Every frame in which the list is pulled past its bottom.
+    // Once per pull past the bottom: when a drag takes the list past its
+    // last row (each new drag may report again).
     std::function<void()> onPastBottom;
 
     void SetDelegate(ScrollListDelegate* delegate) { delegate_ = delegate; }
@@ -93,6 +94,7 @@ class ScrollList : public Behaviour, public DragHandler {
     float offset_ = 0;
     float viewportHeight_ = 0;
     bool dragging_ = false;
+    bool pastBottomReported_ = false;
     bool dirty_ = true;
     double springTime_ = 0;
     std::vector<Ref<ScrollCell>> active_;

@@ -154,20 +154,18 @@ TEST_F(ScrollListTest, DragsScrollPastTheBottomReportItAndSpringBack) {
     EXPECT_EQ(pastBottom_, 0);
     EXPECT_GT(list_->verticalNormalizedPosition(), 0);
 
-    // Far past the bottom: half the finger's way beyond it, reported each frame.
+    // Far past the bottom: half the finger's way beyond it, reported once.
     Drag(-380);
     EXPECT_LT(list_->verticalNormalizedPosition(), 0);
-    EXPECT_GT(pastBottom_, 0);
     EXPECT_LT(list_->scrollPosition(), settled + 760);  // slowed past the end
-    const int reported = pastBottom_;
     Touch(TouchPhase::Ended, {270, 20});
     for (int frame = 0; frame < 120; ++frame) engine_.Tick(kFrame);
     EXPECT_EQ(list_->scrollPosition(), list_->maxScrollPosition());
     EXPECT_EQ(list_->verticalNormalizedPosition(), 0);
-    const int afterSpring = pastBottom_;
-    engine_.Tick(kFrame);
-    EXPECT_EQ(pastBottom_, afterSpring);
-    EXPECT_GT(afterSpring, reported);  // while springing back too
+    EXPECT_EQ(pastBottom_, 1);
+    Drag(-100);  // each new pull reports again
+    Touch(TouchPhase::Ended, {270, 300});
+    EXPECT_EQ(pastBottom_, 2);
 
     // A short list is past its bottom as soon as it is pulled up at all.
     rows_ = 2;
