@@ -126,10 +126,8 @@ void ScrollList::LateUpdate() {
         }
     }
     if (dirty_) Layout();
-    const bool pastBottom = offset_ > maxScrollPosition();
-    if (!pastBottom) {
-        pastBottomReported_ = false;
-    } else if (!pastBottomReported_) {
+    // Rows that arrive during the drag do not make it a second pull.
+    if (offset_ > maxScrollPosition() && !pastBottomReported_) {
         pastBottomReported_ = true;
         if (onPastBottom) onPastBottom();
     }

@@ -49,8 +49,7 @@ class ScrollList : public Behaviour, public DragHandler {
     Ref<RectTransform> content;
     // Told when a view starts or stops showing a row (see ScrollCell::shown).
     std::function<void(ScrollCell&)> cellViewVisibilityChanged;
-    // Once per pull past the bottom: when a drag takes the list past its
-    // last row (each new drag may report again).
+    // Once per drag that pulls the list past its last row.
     std::function<void()> onPastBottom;
 
     void SetDelegate(ScrollListDelegate* delegate) { delegate_ = delegate; }
