@@ -23,6 +23,7 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/RecordNoticeShower.h"
 #include "game/screens/SettingsPopupTemplates.h"
+#include "game/screens/SignInPopupTemplates.h"
 
 namespace taptail {
 namespace {
@@ -66,7 +67,7 @@ engine::Prefab PopupCanvas() {
                   SettingsPopupTemplates::MapSetting(), SettingsPopupTemplates::UserStats(),
                   SkinPopupTemplates::ChangeSkin(), ToolkitPopupTemplates::Confirm(),
                   ToolkitPopupTemplates::Help(), OfferPopupTemplates::SuggestEnergy(),
-                  OfferPopupTemplates::SuggestScoin(),
+                  OfferPopupTemplates::SuggestScoin(), SignInPopupTemplates::SignIn(),
                   // Last: the notices answer the popups under them.
                   OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
                 AddKeptPopup(root, popup);
