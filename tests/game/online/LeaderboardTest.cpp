@@ -44,7 +44,8 @@ class LeaderboardTest : protected WithSocialServer, public OnlineFixture {
     void GoOnline() {
         Connect(server_.url(), server_.key());
         SocialSdk::Use(std::make_unique<NetworkSocialSdk>(
-            server_.url() + "/social", [this](auto done) { done(credentials_); }));
+            server_.url() + "/social",
+            [this](const NetworkSocialSdk::Submit& submit) { submit(credentials_, nullptr); }));
     }
 
     // The player signs in and wins a board on another device.
