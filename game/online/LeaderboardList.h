@@ -85,9 +85,8 @@ class LeaderboardList : public engine::Behaviour, public engine::ScrollListDeleg
     void PullPastBottom();
     void PageFailed();
     void PageArrived(std::vector<ScrollerData> rows);
-    // Downloads the row's avatar into the row and, while it still shows the
-    // row, into the view.
-    void DownloadAvatar(int index, LeaderboardPanelScore& panel);
+    // Downloads the row's avatar into the row and the view that shows it.
+    void DownloadAvatar(int index);
 
     bool prepared_ = false;
 };
