@@ -221,8 +221,8 @@ engine::GameObject& AddEntry(engine::Scene& scene, engine::GameObject& root, int
                   kStarSize, kOnButton);
         engine::GameObject& slot = Piece(scene, button, *friends[i], kFriendPlaces[i]);
         AddSprite(slot, "Map/FriendSlot", kFriendSize, kOnButton);
-        AddSprite(Piece(scene, slot, Settings::FriendAvatarContent, {}), "", kFriendSize * kFriendPictureShare,
-                  kOnButton + 1);
+        AddSprite(Piece(scene, slot, Settings::FriendAvatarContent, {}), "",
+                  kFriendSize * kFriendPictureShare, kOnButton + 1);
         slot.SetActive(false);
     }
     auto& touch = button.AddComponent<NonCanvasButton>();

@@ -152,9 +152,8 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
                   controller, &MapSelectionController::ShowStarsLeaderboard);
     // Between the leaderboards and the survival button: the sign-in while
     // signed out, the player's picture and name while signed in.
-    engine::Button& login = ControlButton(bar, "loginFBBtn", PopupLayout::kButtonSprite,
-                                          kLoginAt, kLoginSize, controller,
-                                          &MapSelectionController::LoginFB);
+    engine::Button& login = ControlButton(bar, "loginFBBtn", PopupLayout::kButtonSprite, kLoginAt,
+                                          kLoginSize, controller, &MapSelectionController::LoginFB);
     PopupLayout::Label(login.gameObject(), "Caption", {0, 4}, kLoginSize, kLoginFont,
                        StringConstrain::MapSignInCaption)
         .color = engine::Color::White();
@@ -166,8 +165,7 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
                          {kAvatarSize, kAvatarSize});
     avatar.SetActive(false);
     built.avatar = avatar.GetComponent<engine::RectTransform>();
-    engine::Text& name =
-        PopupLayout::Label(bar, "PlayerName", kNameAt, kNameSize, kNameFont);
+    engine::Text& name = PopupLayout::Label(bar, "PlayerName", kNameAt, kNameSize, kNameFont);
     name.alignment = engine::TextAlign::Left;
     name.color = engine::Color::White();
     name.gameObject().SetActive(false);

@@ -17,6 +17,7 @@
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/ServerSignIn.h"
 #include "game/screens/StringConstrain.h"
 #include "game/screens/UiSound.h"
 #include "game/util/NonCanvasButton.h"
@@ -356,6 +357,14 @@ void MapSelectionController::watchVideoCoins() {
     FaceBookAds& ads = *FaceBookAds::Instance();
     ads.adID = 1;
     ads.ShowRewardedVideo();
+}
+
+void MapSelectionController::LoginFB(std::function<void()> callback) {
+    engine::Ref<MapSelectionController> self(this);
+    ServerSignIn::Start([self, callback] {
+        if (self) self->ShowSignedInProgress();
+        if (callback) callback();
+    });
 }
 
 void MapSelectionController::ShowScoresLeaderboard() {

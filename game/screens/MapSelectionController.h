@@ -74,9 +74,10 @@ class MapSelectionController : public engine::Behaviour {
     void ShowStarsLeaderboard();
     // The map's sign-in button.
     void LoginFB() { LoginFB(nullptr); }
-    // Signs in to the game server through the social account, as
-    // SignInToServer does with this map.
-    void LoginFB(std::function<void()> callback) { SignInToServer(this, std::move(callback)); }
+    // Signs in to the game server through the social account (ServerSignIn);
+    // once it answers yes, the map shows the player's progress anew and
+    // the callback runs.
+    void LoginFB(std::function<void()> callback);
     void OpenPopupStats();
     void OpenPopupChangeSkin();
     void OpenSetting();
@@ -90,14 +91,9 @@ class MapSelectionController : public engine::Behaviour {
     // Asks the game server for the friends' highest levels and shows up to
     // three friends, with their pictures, on each level one reached.
     void GetFriendHightestLevel();
-    // The server login through the social account, of the map, both
-    // settings popups and the friends' leaderboards. Without a game server
-    // the offline notice says so and nothing else happens. Once the server
-    // answers yes, the map (if one is given) shows the player's progress,
-    // picture and friends anew, the statistics are uploaded, then
-    // `callback` runs.
-    static void SignInToServer(engine::Ref<MapSelectionController> map,
-                               std::function<void()> callback);
+    // After a server sign-in: the level buttons, the player's picture and
+    // the friends anew.
+    void ShowSignedInProgress();
 
     // Gives starUI to the first n stars of a "MapButton" and enables it.
     void SetStar(engine::GameObject& button, int n);
@@ -145,7 +141,8 @@ class MapSelectionController : public engine::Behaviour {
     void ShowFriends(const ApiFriendHightestLevelResult& result);
     // Shows the friend in slot `slot` (0-2) of the button, with the picture
     // once it has downloaded.
-    void ShowFriend(engine::GameObject& button, int slot, const ApiFriendHightestLevel& friendEntry);
+    void ShowFriend(engine::GameObject& button, int slot,
+                    const ApiFriendHightestLevel& friendEntry);
     bool survivalStarted_ = false;
 };
 

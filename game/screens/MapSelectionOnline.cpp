@@ -6,12 +6,8 @@
 #include "game/core/Settings.h"
 #include "game/online/ApiManager.h"
 #include "game/online/AvatarDownloader.h"
-#include "game/progress/Helper.h"
-#include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/MapSelectionController.h"
-#include "game/screens/OfflineNotice.h"
-#include "game/screens/PopupManager.h"
 #include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
@@ -24,31 +20,10 @@ const std::string kAvatarImage = "Avatar";
 
 }  // namespace
 
-void MapSelectionController::SignInToServer(engine::Ref<MapSelectionController> map,
-                                            std::function<void()> callback) {
-    ApiManager* api = ApiManager::Instance();
-    if (!api || !Helper::IsOnline()) {
-        OfflineNotice::Raise();
-        return;
-    }
-    // The picture shown is the account's that signs in now.
-    if (map) map->isSetAvatar = false;
-    PopupManager::Instance()->ShowActivityIndicator();
-    api->LoginSync([map, callback](std::shared_ptr<ApiLoginResult> result) {
-        PopupManager::Instance()->HideActivityIndicator();
-        if (!result) return;
-        if (result->Code != Settings::SuccessCode) {
-            engine::Log::Info("Sign-in refused: " + result->Message);
-            return;
-        }
-        if (map) {
-            map->isSetAvatar = false;
-            map->SettingLevelBtn();
-            map->GetFriendHightestLevel();
-        }
-        if (StatsManager* stats = StatsManager::Instance()) stats->UpdateStats();
-        if (callback) callback();
-    });
+void MapSelectionController::ShowSignedInProgress() {
+    isSetAvatar = false;
+    SettingLevelBtn();
+    GetFriendHightestLevel();
 }
 
 void MapSelectionController::ShowSignIn() {
@@ -63,7 +38,8 @@ void MapSelectionController::ShowSignIn() {
     // The picture's address comes with the server login.
     if (!signedIn || isSetAvatar || user.AvatarUrl().empty() || !avatar) return;
     isSetAvatar = true;
-    engine::GameObject* child = SceneObjectHelper::FindInChildren(avatar->gameObject(), kAvatarImage);
+    engine::GameObject* child =
+        SceneObjectHelper::FindInChildren(avatar->gameObject(), kAvatarImage);
     engine::Ref<engine::Image> image(child ? child->GetComponent<engine::Image>() : nullptr);
     AvatarDownloader::Instance()->Download(user.AvatarUrl(), [image](const AvatarPicture& picture) {
         if (image && picture.sprite) image->SetSprite(*picture.sprite);

@@ -8,6 +8,7 @@
 #include "game/screens/FadePanel.h"
 #include "game/screens/MapSelectionController.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/ServerSignIn.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/StringConstrain.h"
 #include "game/screens/UiSound.h"
@@ -110,13 +111,12 @@ void SettingsPopup::ShowSignedIn(bool signedIn) {
     if (FBCaption) FBCaption->SetText(signedIn ? kSignOutText : kSignInText);
 }
 
-// Without a game server the sign-in cannot start; the player is told, and
-// play goes on.
 void SettingsPopup::LoginFB(std::function<void()> callback) {
-    engine::Ref<MapSelectionController> map(
-        mapSelection ? mapSelection->GetComponent<MapSelectionController>() : nullptr);
     engine::Ref<SettingsPopup> self(this);
-    MapSelectionController::SignInToServer(map, [self, callback] {
+    ServerSignIn::Start([self, callback] {
+        if (self && self->mapSelection)
+            if (auto* map = self->mapSelection->GetComponent<MapSelectionController>())
+                map->ShowSignedInProgress();
         if (self) self->ShowSignedIn(true);
         if (callback) callback();
     });

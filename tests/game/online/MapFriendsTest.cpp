@@ -47,8 +47,8 @@ class MapFriendsTest : protected WithSocialServer, public OnlineFixture {
         const auto login = Await<ApiLoginResult>([&](auto callback) { Api().LoginSync(callback); });
         ASSERT_TRUE(login && login->IsSuccess());
         MapManager::Instance()->FinishLevel(100 * level, 3, level);
-        const auto upload = Await<ApiUpdateMapResult>(
-            [&](auto callback) { Start(Api().UpdateMapInfo(callback)); });
+        const auto upload =
+            Await<ApiUpdateMapResult>([&](auto callback) { Start(Api().UpdateMapInfo(callback)); });
         ASSERT_TRUE(upload && upload->IsSuccess());
     }
 
@@ -97,8 +97,8 @@ TEST_F(MapFriendsTest, FriendsSeeEachOtherOnTheMapAfterEachWinsABoard) {
     ASSERT_TRUE(Pump([&] {
         return annMap.avatar->gameObject().activeSelf() &&
                SceneObjectHelper::FindInChildren(annMap.avatar->gameObject(), "Avatar")
-                       ->GetComponent<engine::Image>()
-                       ->sprite.starts_with("Avatar:");
+                   ->GetComponent<engine::Image>()
+                   ->sprite.starts_with("Avatar:");
     }));
     EXPECT_EQ(annMap.username->text(), "Ann");
     EXPECT_TRUE(annMap.username->gameObject().activeSelf());

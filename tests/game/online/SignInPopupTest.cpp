@@ -37,9 +37,7 @@ class SignInPopupTest : protected WithSocialServer, public OnlineFixture {
         engine_.Tick(kFrame);
     }
 
-    bool PopupShown() const {
-        return PopupManager::Instance()->isShown(Settings::PopupSignIn);
-    }
+    bool PopupShown() const { return PopupManager::Instance()->isShown(Settings::PopupSignIn); }
 
     // As the script line "T type NAME TEXT" does it.
     void Type(const std::string& field, const std::string& text) {
