@@ -99,8 +99,21 @@ void SdlRenderer::SetDrawColor(Color color) {
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
     if (stretched_) stretched_->NextFrame();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
     SetDrawColor(clear);
     SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::SetClip(std::optional<PixelRect> rect) {
+    if (!renderer_) return;
+    clipped_ = rect.has_value();
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip{rect->x, rect->y, std::max(0, rect->w), std::max(0, rect->h)};
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
@@ -127,7 +140,9 @@ void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
         // rounded size is not the source's.
         const SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y),
                              static_cast<int>(target.w), static_cast<int>(target.h)};
-        if (stretched_ && (whole.w != source.w || whole.h != source.h))
+        // Under a clip SDL stretches only the part inside it, which a kept
+        // copy would not reproduce.
+        if (stretched_ && !clipped_ && (whole.w != source.w || whole.h != source.h))
             CopyStretched(quad.texture, texture, source, whole, quad.tint);
         else
             SDL_RenderCopyF(renderer_, texture, &source, &target);

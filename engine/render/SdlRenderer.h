@@ -43,6 +43,7 @@ class SdlRenderer : public Renderer {
     void FillCircle(Vec2 center, float radius, Color color) override;
     void DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
                        std::span<const int> indices, std::string_view label) override;
+    void SetClip(std::optional<PixelRect> rect) override;
 
     // The TrueType font of texts; a missing file logs once and texts are skipped.
     void SetFontPath(std::string path);
@@ -74,6 +75,7 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* renderer_ = nullptr;
     // Only for SDL's software renderer, which stretches slowly.
     std::unique_ptr<SdlStretchedCopies> stretched_;
+    bool clipped_ = false;
     std::vector<SDL_Texture*> textures_;
     std::string fontPath_;
     bool fontFailureLogged_ = false;
