@@ -25,9 +25,9 @@ class SocialSignInTest : protected WithSocialServer, public OnlineFixture {
         Connect(server_.url(), server_.key());
         auto sdk = std::make_unique<NetworkSocialSdk>(
             server_.url() + "/social",
-            [this](std::function<void(const std::optional<NetworkSocialSdk::Credentials>&)> done) {
+            [this](const NetworkSocialSdk::Submit& submit) {
                 ++dialogsShown_;
-                done(credentials_);
+                submit(credentials_, nullptr);
             });
         sdk_ = sdk.get();
         SocialSdk::Use(std::move(sdk));
