@@ -11,11 +11,9 @@ namespace taptail {
 
 void PopupSignIn::Show(NetworkSocialSdk::Submit submit) {
     // A sign-in still waiting on this popup gives way to the new one.
-    if (NetworkSocialSdk::Submit earlier = std::move(submit_); earlier && !waiting_)
-        earlier(std::nullopt, nullptr);
+    Cancel();
     submit_ = std::move(submit);
     waiting_ = false;
-    ++showing_;
     ShowMessage("");
     if (passwordField) passwordField->SetText("");
     if (signInButton) signInButton->interactable = true;
@@ -74,11 +72,19 @@ void PopupSignIn::Answered(const std::string& error) {
 
 void PopupSignIn::ClosePopup() {
     if (!ClaimButtonClick()) return;
+    Cancel();
+    DeactivePopupAnim(gameObject());
+}
+
+void PopupSignIn::OnDisable() {
+    Cancel();
+}
+
+void PopupSignIn::Cancel() {
     // A sign-in in flight may still succeed; its refusal cancels then.
     if (NetworkSocialSdk::Submit submit = std::move(submit_); submit && !waiting_)
         submit(std::nullopt, nullptr);
     ++showing_;
-    DeactivePopupAnim(gameObject());
 }
 
 void PopupSignIn::PickAccount(std::size_t index) {

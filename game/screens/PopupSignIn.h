@@ -49,11 +49,15 @@ class PopupSignIn : public PopupAnim {
 
   protected:
     void OnCloseButton() override { ClosePopup(); }
+    // Hidden another way (a new scene hides every popup): the sign-in it
+    // still waits for is cancelled, so the login answers.
+    void OnDisable() override;
 
   private:
     void ShowMessage(const std::string& message);
     void ShowAccounts(const std::vector<std::string>& names);
     void Answered(const std::string& error);
+    void Cancel();
 
     NetworkSocialSdk::Submit submit_;
     std::vector<std::string> accounts_;

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -11,6 +12,7 @@
 #include "game/online/NetworkSocialSdk.h"
 #include "game/online/OnlineFixture.h"
 #include "game/online/OnlineSession.h"
+#include "game/screens/PlayScene.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupSignIn.h"
 #include "game/screens/SharedScreens.h"
@@ -112,6 +114,29 @@ TEST_F(SignInPopupTest, ClosingThePopupCancelsTheSignIn) {
     ASSERT_TRUE(Pump([&] { return login_.has_value(); }));
     EXPECT_FALSE(login_->loggedIn);
     EXPECT_TRUE(LogMentions("Social login failed: the sign-in was cancelled"));
+}
+
+TEST_F(SignInPopupTest, TheStartScreenClaimsTheServerLoginOnlyFromItsReply) {
+    server_.CreateAccount("Ann");
+    StartLogin();
+    Type(PopupSignIn::kNameField, "Ann");
+    Type(PopupSignIn::kPasswordField, "pw-Ann");
+    Click(PopupSignIn::kSignInButton);
+    ASSERT_TRUE(Pump([&] { return login_.has_value() && login_->loggedIn; }));
+    UserData::Instance().SetIsFBLogin(true);
+    UserData::Instance().SetCompleteBeginTutorial(true);
+
+    engine_.RegisterScene(Settings::PlayScene, PlayScene::Build);
+    engine_.RegisterScene(Settings::MapSelectScene, [](engine::Engine&) {});
+    engine_.LoadScene(Settings::PlayScene);
+    engine_.Tick(kFrame);
+    engine_.input().InjectTouch(0, engine::TouchPhase::Began, {270, 480});
+    engine_.Tick(kFrame);
+    engine_.input().InjectTouch(0, engine::TouchPhase::Ended, {270, 480});
+    engine_.Tick(kFrame);
+    EXPECT_FALSE(Api().isServerLogin) << "claimed before the server answered";
+    ASSERT_TRUE(Pump([&] { return Api().isServerLogin; }));
+    EXPECT_TRUE(LogMentions("Login Successful"));
 }
 
 }  // namespace
