@@ -43,11 +43,13 @@ soak: build
 	TAPTAIL_KILL_ROUNDS=$(SOAK_KILLS) $(BUILD_DIR)/tests/game_progress_tests \
 	    --gtest_filter='ProgressKill.*'
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer;
+# undefined behaviour stops the test that meets it, as a memory error does.
 check: deps
 	cmake -S . -B $(BUILD_DIR)-sanitize -DTAPTAIL_SANITIZE=ON -DTAPTAIL_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS)
-	ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure -j $(JOBS)
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure -j $(JOBS)
 
 # Every fuzz driver for FUZZ_SECONDS each (clang's libFuzzer); fails on a crash.
 fuzz: deps

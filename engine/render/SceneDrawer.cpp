@@ -43,6 +43,25 @@ SceneDrawer::SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas)
 
 SceneDrawer::~SceneDrawer() {
     renderer_.DestroyTexture(atlasTexture_);
+    for (const auto& [pixels, held] : ownTextures_) renderer_.DestroyTexture(held.id);
+}
+
+TextureId SceneDrawer::OwnTexture(const std::shared_ptr<const PixelImage>& pixels) {
+    auto found = ownTextures_.find(pixels.get());
+    // An expired entry at the same address held pixels since freed.
+    if (found != ownTextures_.end() && !found->second.pixels.expired()) return found->second.id;
+    if (found != ownTextures_.end()) renderer_.DestroyTexture(found->second.id);
+    const TextureId id = renderer_.CreateTexture(*pixels);
+    ownTextures_[pixels.get()] = {pixels, id};
+    return id;
+}
+
+void SceneDrawer::ReleaseUnheldTextures() {
+    std::erase_if(ownTextures_, [this](const auto& item) {
+        if (!item.second.pixels.expired()) return false;
+        renderer_.DestroyTexture(item.second.id);
+        return true;
+    });
 }
 
 SceneDrawer::Fit SceneDrawer::FitFor(const Camera* camera) const {
@@ -58,6 +77,7 @@ SceneDrawer::Fit SceneDrawer::FitFor(const Camera* camera) const {
 }
 
 void SceneDrawer::Draw(Engine& engine) {
+    ReleaseUnheldTextures();
     interpolation_.Capture(engine);
     const Camera* camera = engine.mainCamera();
     if (!camera && !reportedNoCamera_) Log::Error("Nothing to draw: no camera tagged MainCamera");
@@ -116,8 +136,9 @@ void SceneDrawer::DrawSprite(const SpriteRenderer& sprite, const Camera& camera,
     const Vec2 size{sprite.size.x * std::abs(scale.x) * unit,
                     sprite.size.y * std::abs(scale.y) * unit};
     const std::string name = resolver_ ? resolver_(sprite) : sprite.sprite;
-    DrawPicture(name, fit.ToOutput(camera.WorldToScreenPoint(world)), size, -transform.rotationZ(),
-                sprite.flipX != (scale.x < 0), sprite.flipY != (scale.y < 0), sprite.color);
+    DrawPicture(name, sprite.texture, fit.ToOutput(camera.WorldToScreenPoint(world)), size,
+                -transform.rotationZ(), sprite.flipX != (scale.x < 0),
+                sprite.flipY != (scale.y < 0), sprite.color);
 }
 
 void SceneDrawer::DrawMesh(const MeshRenderer& renderer, const Camera& camera, const Fit& fit) {
@@ -194,10 +215,12 @@ void SceneDrawer::DrawUi(Engine& engine, const Camera* camera, const Fit& fit) {
     for (Image* image : engine.scene().FindObjectsOfType<Image>()) {
         if (!image->isVisible() || image->gameObject().GetComponent<RectTransform>()) continue;
         const SpriteAtlas::Entry* entry = atlas_.Find(image->sprite);
-        const Vec2 size =
-            entry ? entry->unitSize * unit : Vec2{1, 1} * kMissingImagePixels * fit.scale;
-        DrawPicture(image->sprite, fit.ToOutput(image->screenPosition), size, 0, false, false,
-                    image->color);
+        Vec2 size = entry ? entry->unitSize * unit : Vec2{1, 1} * kMissingImagePixels * fit.scale;
+        if (const PixelImage* own = image->texture.get())
+            size = Vec2{static_cast<float>(own->width), static_cast<float>(own->height)} /
+                   SpriteAtlas::kAuthoredPixelsPerUnit * unit;
+        DrawPicture(image->sprite, image->texture, fit.ToOutput(image->screenPosition), size, 0,
+                    false, false, image->color);
     }
     if (camera) {
         for (Text* label : engine.scene().FindObjectsOfType<Text>()) {
@@ -221,12 +244,13 @@ void SceneDrawer::DrawLaidOut(const UiGraphic& graphic, const Fit& fit, float un
         Color tint = image.color;
         tint.a *= graphic.groupAlpha;
         if (!image.isVisible() || tint.a <= 0) return;
-        const SpriteAtlas::Entry* entry = atlas_.Find(image.sprite);
+        const SpriteAtlas::Entry* entry = image.texture ? nullptr : atlas_.Find(image.sprite);
         if (entry && entry->border != SpriteBorder{} && entry->unitSize.x > 0 &&
             entry->unitSize.y > 0)
             DrawFramed(image.sprite, *entry, min, max, unit, tint);
         else
-            DrawPicture(image.sprite, (min + max) / 2, max - min, 0, false, false, tint);
+            DrawPicture(image.sprite, image.texture, (min + max) / 2, max - min, 0, false, false,
+                        tint);
         return;
     }
     const Text& label = *graphic.text;
@@ -260,16 +284,20 @@ void SceneDrawer::DrawPanels(Engine& engine) {
             renderer_.FillRect({0, 0, renderer_.width(), renderer_.height()}, panel->color);
 }
 
-void SceneDrawer::DrawPicture(const std::string& name, Vec2 center, Vec2 size, float angle,
-                              bool flipX, bool flipY, Color tint) {
-    const SpriteAtlas::Entry* entry = atlas_.Find(name);
-    if (!entry) {
+void SceneDrawer::DrawPicture(const std::string& name, const std::shared_ptr<const PixelImage>& own,
+                              Vec2 center, Vec2 size, float angle, bool flipX, bool flipY,
+                              Color tint) {
+    SpriteQuad quad;
+    if (own) {
+        quad.texture = OwnTexture(own);
+        quad.source = {0, 0, own->width, own->height};
+    } else if (const SpriteAtlas::Entry* entry = atlas_.Find(name)) {
+        quad.texture = atlasTexture_;
+        quad.source = entry->rect;
+    } else {
         DrawMissing(name, center, size);
         return;
     }
-    SpriteQuad quad;
-    quad.texture = atlasTexture_;
-    quad.source = entry->rect;
     quad.center = center;
     quad.size = size;
     quad.angleDegrees = angle;

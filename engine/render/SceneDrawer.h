@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -21,7 +23,9 @@ struct UiGraphic;
 // before meshes), then particles, then the screen-space UI (images placed
 // by screen position, then text labels, then the canvases' laid-out
 // elements), then full-screen panels. The main camera's view is
-// fitted into the output with bars where the shapes differ.
+// fitted into the output with bars where the shapes differ. Pictures made
+// at run time (Sprite::pixels) get a texture of their own when first drawn,
+// freed once nothing holds their pixels.
 class SceneDrawer {
   public:
     // Maps a renderer to the atlas name it shows (sprite sets chosen by game
@@ -29,7 +33,7 @@ class SceneDrawer {
     using SpriteResolver = std::function<std::string(const SpriteRenderer&)>;
 
     SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas);
-    // Frees the atlas texture, so that a drawer made again does not keep two.
+    // Frees its textures, so that a drawer made again does not keep two.
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
@@ -64,8 +68,12 @@ class SceneDrawer {
     // A picture with a nine-cell border over min..max (output pixels).
     void DrawFramed(const std::string& name, const SpriteAtlas::Entry& entry, Vec2 min, Vec2 max,
                     float unit, Color tint);
-    void DrawPicture(const std::string& name, Vec2 center, Vec2 size, float angle, bool flipX,
-                     bool flipY, Color tint);
+    // The named atlas picture, or `own` pixels when set.
+    void DrawPicture(const std::string& name, const std::shared_ptr<const PixelImage>& own,
+                     Vec2 center, Vec2 size, float angle, bool flipX, bool flipY, Color tint);
+    TextureId OwnTexture(const std::shared_ptr<const PixelImage>& pixels);
+    // Frees the textures of pictures that nothing holds any more.
+    void ReleaseUnheldTextures();
     void DrawMissing(const std::string& name, Vec2 center, Vec2 size);
     // Logs a missing sprite once per name.
     void ReportMissing(const std::string& name);
@@ -73,6 +81,11 @@ class SceneDrawer {
     Renderer& renderer_;
     const SpriteAtlas& atlas_;
     TextureId atlasTexture_;
+    struct HeldTexture {
+        std::weak_ptr<const PixelImage> pixels;
+        TextureId id = kNoTexture;
+    };
+    std::map<const PixelImage*, HeldTexture> ownTextures_;
     SpriteResolver resolver_;
     BodyInterpolation interpolation_;
     std::set<std::string> reportedMissing_;

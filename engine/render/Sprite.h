@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
@@ -15,7 +17,8 @@ struct SpriteBorder {
 
 // A picture as layout and mesh code see it: where it lies in its texture
 // (pixels, y up from the texture's bottom), its border and its pivot. The
-// pixels are drawn later through the atlas under `name`.
+// shipped pictures' pixels are drawn later through the atlas under `name`;
+// a picture made at run time carries its own.
 struct Sprite {
     struct Rect {
         float x = 0, y = 0, width = 0, height = 0;
@@ -31,6 +34,10 @@ struct Sprite {
     // Pixels from the rectangle's lower-left corner.
     Vec2 pivot;
     float pixelsPerUnit = 100;
+    // The pixels of a picture made while the game runs (a screenshot, a
+    // downloaded avatar), drawn from a texture of its own since the atlas is
+    // packed once; none for the shipped pictures.
+    std::shared_ptr<const PixelImage> pixels;
 
     bool hasTexture() const { return textureSize.x > 0 && textureSize.y > 0; }
     // The picture's size in world units.

@@ -11,7 +11,7 @@ std::string_view SpriteRenderer::spriteName() const {
 }
 
 bool SpriteRenderer::isVisible() const {
-    return enabled && !sprite.empty() && color.a > 0 && !IsDestroyed() &&
+    return enabled && (!sprite.empty() || texture) && color.a > 0 && !IsDestroyed() &&
            gameObject().activeInHierarchy();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ namespace engine {
 class SpriteRenderer : public Component {
   public:
     std::string sprite;
+    // A picture made at run time, drawn instead of the named one.
+    std::shared_ptr<const PixelImage> texture;
     Color color = Color::White();
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
@@ -27,6 +31,11 @@ class SpriteRenderer : public Component {
     std::string_view spriteName() const;
     // Whether a draw would show anything.
     bool isVisible() const;
+    // Shows the picture: its name, and its own pixels when it was made at run time.
+    void SetSprite(const Sprite& picture) {
+        sprite = picture.name;
+        texture = picture.pixels;
+    }
 };
 
 }  // namespace engine

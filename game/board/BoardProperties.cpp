@@ -29,33 +29,34 @@ struct Checked {
     std::string refusal;
 };
 
-Checked CheckEnum(const PropertySpec& spec, const TiledProperty& property) {
-    const std::string expected = "one of " + AllowedText(spec.allowed);
+Checked CheckEnum(const PropertySpec& declared, const TiledProperty& property) {
+    const std::string expected = "one of " + AllowedText(declared.allowed);
     if (property.type == TiledPropertyType::String) {
         const std::string name = property.value.get<std::string>();
-        for (std::size_t i = 0; i < spec.allowed.size(); ++i)
-            if (spec.allowed[i] == name) return {static_cast<long long>(i), {}};
+        for (std::size_t i = 0; i < declared.allowed.size(); ++i)
+            if (declared.allowed[i] == name) return {static_cast<long long>(i), {}};
         return {{}, Quote(name) + " is not " + expected};
     }
     if (property.type == TiledPropertyType::Int) {
         const long long index = property.value.get<long long>();
-        if (index >= 0 && index < static_cast<long long>(spec.allowed.size())) return {index, {}};
+        if (index >= 0 && index < static_cast<long long>(declared.allowed.size()))
+            return {index, {}};
         return {{}, std::to_string(index) + " is not the index of " + expected};
     }
     return {{}, "must be a string naming " + expected};
 }
 
-Checked CheckNumber(const PropertySpec& spec, double value, PropertySpec::Value stored) {
-    if (!std::isfinite(value) || value < spec.minimum || value > spec.maximum)
+Checked CheckNumber(const PropertySpec& declared, double value, PropertySpec::Value stored) {
+    if (!std::isfinite(value) || value < declared.minimum || value > declared.maximum)
         return {{},
-                NumberText(value) + " is outside " + NumberText(spec.minimum) + " to " +
-                    NumberText(spec.maximum)};
+                NumberText(value) + " is outside " + NumberText(declared.minimum) + " to " +
+                    NumberText(declared.maximum)};
     return {stored, {}};
 }
 
-Checked Check(const PropertySpec& spec, const TiledProperty& property) {
+Checked Check(const PropertySpec& declared, const TiledProperty& property) {
     const std::string typeName = TiledPropertyTypeName(property.type);
-    switch (spec.kind) {
+    switch (declared.kind) {
         case PropertyKind::String:
             if (property.type == TiledPropertyType::String)
                 return {property.value.get<std::string>(), {}};
@@ -66,7 +67,7 @@ Checked Check(const PropertySpec& spec, const TiledProperty& property) {
         case PropertyKind::Int:
             if (property.type == TiledPropertyType::Int) {
                 const long long v = property.value.get<long long>();
-                return CheckNumber(spec, static_cast<double>(v), v);
+                return CheckNumber(declared, static_cast<double>(v), v);
             }
             break;
         case PropertyKind::Float:
@@ -74,82 +75,82 @@ Checked Check(const PropertySpec& spec, const TiledProperty& property) {
             if (property.type == TiledPropertyType::Float ||
                 property.type == TiledPropertyType::Int) {
                 const double v = property.value.get<double>();
-                return CheckNumber(spec, v, v);
+                return CheckNumber(declared, v, v);
             }
             break;
         case PropertyKind::Enum:
-            return CheckEnum(spec, property);
+            return CheckEnum(declared, property);
         case PropertyKind::Object:
             if (property.type == TiledPropertyType::Object)
                 return {property.value.get<long long>(), {}};
             break;
     }
-    return {{}, "must be " + spec.TypeText() + ", not " + typeName};
+    return {{}, "must be " + declared.TypeText() + ", not " + typeName};
 }
 
 }  // namespace
 
 PropertySpec PropertySpec::Enum(std::string name, std::vector<std::string> allowed, bool required,
                                 long long defaultIndex, std::string description) {
-    PropertySpec spec;
-    spec.name = std::move(name);
-    spec.kind = PropertyKind::Enum;
-    spec.allowed = std::move(allowed);
-    spec.required = required;
-    spec.defaultValue = defaultIndex;
-    spec.description = std::move(description);
-    return spec;
+    PropertySpec declared;
+    declared.name = std::move(name);
+    declared.kind = PropertyKind::Enum;
+    declared.allowed = std::move(allowed);
+    declared.required = required;
+    declared.defaultValue = defaultIndex;
+    declared.description = std::move(description);
+    return declared;
 }
 
 PropertySpec PropertySpec::Flag(std::string name, bool defaultValue, std::string description) {
-    PropertySpec spec;
-    spec.name = std::move(name);
-    spec.kind = PropertyKind::Bool;
-    spec.defaultValue = defaultValue;
-    spec.description = std::move(description);
-    return spec;
+    PropertySpec declared;
+    declared.name = std::move(name);
+    declared.kind = PropertyKind::Bool;
+    declared.defaultValue = defaultValue;
+    declared.description = std::move(description);
+    return declared;
 }
 
 PropertySpec PropertySpec::Integer(std::string name, long long defaultValue, double minimum,
                                    double maximum, std::string description) {
-    PropertySpec spec;
-    spec.name = std::move(name);
-    spec.kind = PropertyKind::Int;
-    spec.defaultValue = defaultValue;
-    spec.minimum = minimum;
-    spec.maximum = maximum;
-    spec.description = std::move(description);
-    return spec;
+    PropertySpec declared;
+    declared.name = std::move(name);
+    declared.kind = PropertyKind::Int;
+    declared.defaultValue = defaultValue;
+    declared.minimum = minimum;
+    declared.maximum = maximum;
+    declared.description = std::move(description);
+    return declared;
 }
 
 PropertySpec PropertySpec::Real(std::string name, double defaultValue, double minimum,
                                 double maximum, std::string description) {
-    PropertySpec spec = Integer(std::move(name), 0, minimum, maximum, std::move(description));
-    spec.kind = PropertyKind::Float;
-    spec.defaultValue = defaultValue;
-    return spec;
+    PropertySpec declared = Integer(std::move(name), 0, minimum, maximum, std::move(description));
+    declared.kind = PropertyKind::Float;
+    declared.defaultValue = defaultValue;
+    return declared;
 }
 
 PropertySpec PropertySpec::Text(std::string name, std::string defaultValue,
                                 std::string description) {
-    PropertySpec spec;
-    spec.name = std::move(name);
-    spec.kind = PropertyKind::String;
-    spec.defaultValue = std::move(defaultValue);
-    spec.description = std::move(description);
-    return spec;
+    PropertySpec declared;
+    declared.name = std::move(name);
+    declared.kind = PropertyKind::String;
+    declared.defaultValue = std::move(defaultValue);
+    declared.description = std::move(description);
+    return declared;
 }
 
 PropertySpec PropertySpec::Reference(std::string name, std::string targetClass, bool required,
                                      std::string description) {
-    PropertySpec spec;
-    spec.name = std::move(name);
-    spec.kind = PropertyKind::Object;
-    spec.targetClass = std::move(targetClass);
-    spec.required = required;
-    spec.defaultValue = 0LL;
-    spec.description = std::move(description);
-    return spec;
+    PropertySpec declared;
+    declared.name = std::move(name);
+    declared.kind = PropertyKind::Object;
+    declared.targetClass = std::move(targetClass);
+    declared.required = required;
+    declared.defaultValue = 0LL;
+    declared.description = std::move(description);
+    return declared;
 }
 
 std::string PropertySpec::TypeText() const {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 #include <pugixml.hpp>
 
@@ -14,6 +15,15 @@ using nlohmann::json;
 
 // Each group is two levels of the JSON it becomes (the layer and its list).
 constexpr int kMaxGroupDepth = BoundedJson::kMaxDepth / 2 - 4;
+// Class properties hold their members, which may be classes again.
+constexpr int kMaxClassDepth = kMaxGroupDepth;
+
+// Groups and class values are read by recursion, so a file of nested
+// elements would otherwise overflow the stack; the message says which.
+class TooDeep : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // An attribute's text as the JSON value Tiled would write: an integer, a
 // number, or else the text itself (which the reader then refuses where a
@@ -45,16 +55,18 @@ void CopyVisible(const pugi::xml_node& from, json& to) {
         to["visible"] = std::string(a.value()) != "0";
 }
 
-json Properties(const pugi::xml_node& owner);
-
-json PropertyValue(const pugi::xml_node& property, const std::string& type) {
+json PropertyValue(const pugi::xml_node& property, const std::string& type, int depth = 0) {
     if (type == "class") {
+        if (depth >= kMaxClassDepth)
+            throw TooDeep("class properties nest more than " + std::to_string(kMaxClassDepth) +
+                          " deep");
         // The members set on this object, by name, as Tiled's JSON holds them.
         json members = json::object();
         for (const pugi::xml_node& member : property.child("properties").children("property")) {
             const std::string memberType =
                 member.attribute("type") ? member.attribute("type").value() : "string";
-            members[member.attribute("name").value()] = PropertyValue(member, memberType);
+            members[member.attribute("name").value()] =
+                PropertyValue(member, memberType, depth + 1);
         }
         return members;
     }
@@ -131,11 +143,9 @@ json Object(const pugi::xml_node& node) {
     return object;
 }
 
-bool Layers(const pugi::xml_node& parent, int depth, json& layers, std::string& error) {
-    if (depth > kMaxGroupDepth) {
-        error = "group layers nest more than " + std::to_string(kMaxGroupDepth) + " deep";
-        return false;
-    }
+void Layers(const pugi::xml_node& parent, int depth, json& layers) {
+    if (depth > kMaxGroupDepth)
+        throw TooDeep("group layers nest more than " + std::to_string(kMaxGroupDepth) + " deep");
     for (const pugi::xml_node& node : parent.children()) {
         const std::string tag = node.name();
         json layer = json::object();
@@ -148,7 +158,7 @@ bool Layers(const pugi::xml_node& parent, int depth, json& layers, std::string& 
         } else if (tag == "group") {
             layer["type"] = "group";
             json children = json::array();
-            if (!Layers(node, depth + 1, children, error)) return false;
+            Layers(node, depth + 1, children);
             layer["layers"] = std::move(children);
         } else if (tag == "layer") {
             layer["type"] = "tilelayer";
@@ -163,7 +173,6 @@ bool Layers(const pugi::xml_node& parent, int depth, json& layers, std::string& 
         CopyProperties(node, layer);
         layers.push_back(std::move(layer));
     }
-    return true;
 }
 
 }  // namespace
@@ -188,12 +197,18 @@ std::optional<json> TmxMap::ToJson(std::string_view text, std::string& error) {
     json map = json::object();
     map["type"] = "map";
     CopyText(root, "orientation", map);
-    for (const char* key : {"width", "height", "tilewidth", "tileheight"}) CopyNumber(root, key, map);
+    for (const char* key : {"width", "height", "tilewidth", "tileheight"})
+        CopyNumber(root, key, map);
     if (const pugi::xml_attribute infinite = root.attribute("infinite"))
         map["infinite"] = std::string(infinite.value()) == "1";
-    CopyProperties(root, map);
     json layers = json::array();
-    if (!Layers(root, 0, layers, error)) return std::nullopt;
+    try {
+        CopyProperties(root, map);
+        Layers(root, 0, layers);
+    } catch (const TooDeep& tooDeep) {
+        error = tooDeep.what();
+        return std::nullopt;
+    }
     map["layers"] = std::move(layers);
     return map;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -31,20 +32,24 @@ OnlineSettings& OnlineSettings::Current() {
 
 void OnlineSettings::LoadDefaults() {
     const std::string path = Helper::GetFilePath(FileName);
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) return;
-    const nlohmann::json values = nlohmann::json::parse(file, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Current().FillFrom(text, path);
+}
+
+void OnlineSettings::FillFrom(std::string_view text, const std::string& source) {
+    const nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
     if (!values.is_object()) {
-        engine::Log::Error("Ignoring " + path + ": it is not a JSON object");
+        engine::Log::Error("Ignoring " + source + ": it is not a JSON object");
         return;
     }
-    OnlineSettings& settings = Current();
     auto fill = [&](std::string& field, const char* key) {
         if (field.empty() && values.contains(key) && values[key].is_string())
             field = values[key].get<std::string>();
     };
-    fill(settings.server, "server");
-    fill(settings.requestKey, "request_key");
+    fill(server, "server");
+    fill(requestKey, "request_key");
 }
 
 std::string OnlineSettings::MissingReason() const {

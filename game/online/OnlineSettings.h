@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace taptail {
 
@@ -20,6 +21,9 @@ class OnlineSettings {
     // Fills the fields still empty from the data directory's file; a damaged
     // file is reported and ignored.
     static void LoadDefaults();
+    // Fills the fields still empty from the text of such a file; text that is
+    // not a JSON object is reported, naming `source`, and ignored.
+    void FillFrom(std::string_view text, const std::string& source);
 
     bool Complete() const { return !server.empty() && !requestKey.empty(); }
     // Why the game stays offline; empty when it need not.

@@ -1,5 +1,7 @@
 #include "game/util/TextureHelper.h"
 
+#include <memory>
+
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -19,14 +21,16 @@ engine::PixelImage TextureHelper::GetScreenshot(engine::Renderer& renderer) {
     return frame;
 }
 
-engine::Sprite TextureHelper::ToSprite(const engine::PixelImage& texture, std::string name) {
+engine::Sprite TextureHelper::ToSprite(engine::PixelImage texture, std::string name) {
     if (texture.empty()) {
         engine::Sprite none;
         none.name = std::move(name);
         return none;
     }
-    return engine::Sprite::Whole(
+    engine::Sprite sprite = engine::Sprite::Whole(
         std::move(name), {static_cast<float>(texture.width), static_cast<float>(texture.height)});
+    sprite.pixels = std::make_shared<const engine::PixelImage>(std::move(texture));
+    return sprite;
 }
 
 }  // namespace taptail

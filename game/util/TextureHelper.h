@@ -20,8 +20,10 @@ class TextureHelper {
     // opaque (the screen has no alpha); call it after the frame is drawn.
     // Empty, with a log line, when the backend keeps no pixels.
     static engine::PixelImage GetScreenshot(engine::Renderer& renderer);
-    // A sprite of the whole texture with its pivot at the centre.
-    static engine::Sprite ToSprite(const engine::PixelImage& texture, std::string name);
+    // A sprite of the whole texture with its pivot at the centre, holding the
+    // pixels: shown through Image or SpriteRenderer SetSprite, it draws them.
+    // An empty texture gives a sprite without texture.
+    static engine::Sprite ToSprite(engine::PixelImage texture, std::string name);
 };
 
 }  // namespace taptail

@@ -242,12 +242,18 @@ TEST(BoardsTiledMapTest, MalformedTmxIsRefusedWithItsReason) {
     for (int i = 0; i < 5000; ++i) deep += "<group>";
     for (int i = 0; i < 5000; ++i) deep += "</group>";
     deep += "</map>";
+    std::string deepClass = R"(<map width="9" height="16" tilewidth="30" tileheight="30">)";
+    deepClass += "<properties>";
+    for (int i = 0; i < 5000; ++i) deepClass += R"(<property name="p" type="class"><properties>)";
+    for (int i = 0; i < 5000; ++i) deepClass += "</properties></property>";
+    deepClass += "</properties></map>";
     const MalformedCase cases[] = {
         {"not XML", "<map", "b.tmx: not an XML file"},
         {"a tileset", "<tileset/>", "b.tmx: not a Tiled map (expected a <map> element)"},
         {"width as text", R"(<map width="nine" height="16" tilewidth="30" tileheight="30"/>)",
          "map field \"width\" must be an integer, not a string"},
         {"groups nested without end", deep, "group layers nest more than"},
+        {"class values nested without end", deepClass, "class properties nest more than"},
     };
     for (const MalformedCase& c : cases) {
         SCOPED_TRACE(c.label);

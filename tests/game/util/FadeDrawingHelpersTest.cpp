@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderTestScene.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/render/SdlOffscreenRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +19,7 @@
 #include "game/util/TextAnchorHelper.h"
 #include "game/util/TextHelper.h"
 #include "game/util/TextureHelper.h"
+#include "support/GoldenImage.h"
 
 namespace taptail {
 namespace {
@@ -127,9 +130,6 @@ TEST(FadeDrawingHelpers, TexturesMadeInCode) {
     ASSERT_EQ(pixel.width * pixel.height, 1);
     EXPECT_EQ(pixel.at(0, 0) & 0xffu, 0u);
 
-    const engine::Sprite sprite = TextureHelper::ToSprite(engine::PixelImage(8, 4), "shot");
-    EXPECT_EQ(sprite.pivot, (engine::Vec2{4, 2}));
-    EXPECT_TRUE(sprite.hasTexture());
     EXPECT_FALSE(TextureHelper::ToSprite(engine::PixelImage{}, "none").hasTexture());
 
     engine::SdlOffscreenRenderer screen(6, 4);
@@ -145,6 +145,62 @@ TEST(FadeDrawingHelpers, TexturesMadeInCode) {
     engine::LogCapture log;
     EXPECT_TRUE(TextureHelper::GetScreenshot(blind).empty());
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// 60 x 40 pixels, the left half red and the right half `right`.
+engine::PixelImage TwoColourPicture(std::uint32_t right) {
+    engine::PixelImage picture(60, 40, 0xdd2222ff);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = picture.width / 2; x < picture.width; ++x) picture.at(x, y) = right;
+    return picture;
+}
+
+TEST(FadeDrawingHelpers, ASpriteMadeFromPixelsDrawsThosePixels) {
+    engine::Sprite sprite = TextureHelper::ToSprite(TwoColourPicture(0x2244ddff), "avatar");
+    EXPECT_EQ(sprite.textureRect.width, 60);
+    EXPECT_EQ(sprite.textureRect.height, 40);
+    EXPECT_EQ(sprite.pivot, (engine::Vec2{30, 20}));
+    ASSERT_TRUE(sprite.hasTexture());
+
+    // A quarter of the board camera: 50 output pixels per world unit.
+    engine::SdlOffscreenRenderer screen(135, 240);
+    ASSERT_TRUE(screen.isReady());
+    engine::Engine e;
+    render_test::AddBoardCamera(e);
+    auto& world = render_test::AddSprite(e, "friend", "", "Default", 0);
+    world.SetSprite(sprite);
+    world.size = sprite.boundsSize();
+    auto& badge = e.scene().CreateObject("badge").AddComponent<engine::Image>();
+    badge.SetSprite(sprite);
+    badge.screenPosition = {270, 800};
+    const engine::SpriteAtlas atlas;  // nothing shipped: the pixels are the sprite's own
+    engine::SceneDrawer drawer(screen, atlas);
+    drawer.background = {0.2f, 0.6f, 0.2f, 1};
+    drawer.Draw(e);
+    engine::PixelImage frame;
+    ASSERT_TRUE(screen.ReadPixels(frame));
+    // Both are 30 x 20 output pixels: the sprite about (67, 120), the image,
+    // at its own size, about (67, 200).
+    const struct {
+        int x, y;
+        std::uint32_t rgba;
+        const char* what;
+    } probes[] = {
+        {57, 120, 0xdd2222ff, "sprite, left half"}, {77, 120, 0x2244ddff, "sprite, right half"},
+        {67, 106, 0x339933ff, "above the sprite"},  {57, 200, 0xdd2222ff, "image, left half"},
+        {77, 200, 0x2244ddff, "image, right half"}, {86, 200, 0x339933ff, "right of the image"}};
+    for (const auto& p : probes)
+        EXPECT_LE(testing::ChannelDistance(frame.at(p.x, p.y), p.rgba), 8)
+            << p.what << std::hex << " got " << frame.at(p.x, p.y);
+
+    // Once nothing holds the first picture its texture goes; a new picture,
+    // even where the old pixels lived, draws its own.
+    sprite = {};
+    badge.SetSprite(sprite);
+    world.SetSprite(TextureHelper::ToSprite(TwoColourPicture(0xffffffff), "avatar"));
+    drawer.Draw(e);
+    ASSERT_TRUE(screen.ReadPixels(frame));
+    EXPECT_LE(testing::ChannelDistance(frame.at(77, 120), 0xffffffff), 8);
 }
 
 }  // namespace
