@@ -14,6 +14,7 @@
 #include "game/screens/PopupNotificationConfirm.h"
 #include "game/screens/PopupPlayLevelController.h"
 #include "game/screens/PopupSetting.h"
+#include "game/screens/PopupSignIn.h"
 #include "game/screens/PopupSuggestEnergyController.h"
 #include "game/screens/PopupSuggestScoin.h"
 #include "game/screens/UiSound.h"
@@ -28,7 +29,7 @@ constexpr engine::Vec2 kLeaderboardSize{900, 1400};
 }  // namespace
 
 void PopupManager::OnSingletonAwake() {
-    const std::array<std::string, 14> names{Settings::PopupSuggestEnergy,
+    const std::array<std::string, 15> names{Settings::PopupSuggestEnergy,
                                             Settings::PopupSuggestScoin,
                                             Settings::PopupGameOver,
                                             Settings::PopupChangeSkin,
@@ -41,7 +42,8 @@ void PopupManager::OnSingletonAwake() {
                                             Settings::ActivityIndicator,
                                             Settings::TapToPlay,
                                             TapToReturn,
-                                            PopupMapSetting};
+                                            PopupMapSetting,
+                                            Settings::PopupSignIn};
     for (std::size_t i = 0; i < names.size(); ++i) panels_[i].name = names[i];
     BindAll();
     engine::Ref<PopupManager> self(this);
@@ -123,6 +125,18 @@ void PopupManager::OpenPopupSuggestScoin(int value, bool isBuy, InsufficientType
     if (auto* popup = ControllerOf<PopupSuggestScoin>(Settings::PopupSuggestScoin))
         popup->SetText(value, isBuy, type);
     Open(Settings::PopupSuggestScoin);
+}
+
+void PopupManager::OpenPopupSignIn(NetworkSocialSdk::Submit submit) {
+    auto* popup = ControllerOf<PopupSignIn>(Settings::PopupSignIn);
+    if (!popup) {
+        if (submit) submit(std::nullopt, nullptr);
+        return;
+    }
+    // The player has the turn now, not the network.
+    HideActivityIndicator();
+    Open(Settings::PopupSignIn);
+    popup->Show(std::move(submit));
 }
 
 void PopupManager::OpenPopupNotification(const std::string& title, const std::string& text,

@@ -11,6 +11,7 @@
 #include "engine/scene/Prefab.h"
 #include "game/boosters/ToolkitType.h"
 #include "game/core/Settings.h"
+#include "game/online/NetworkSocialSdk.h"
 #include "game/screens/InsufficientType.h"
 #include "game/util/Singleton.h"
 
@@ -61,6 +62,9 @@ class PopupManager : public Singleton<PopupManager> {
     // The switch pictures are refreshed first.
     void OpenPopupSetting();
     void OpenPopupMapSetting();
+    // The social network's sign-in; without the popup the sign-in is
+    // cancelled at once.
+    void OpenPopupSignIn(NetworkSocialSdk::Submit submit);
 
     // The offers and notices are set up first (texts, actions), so one
     // already shown is refreshed in place, without the open sound. A popup
@@ -138,7 +142,7 @@ class PopupManager : public Singleton<PopupManager> {
     void HideAll();
 
     // In the order the manager looks them up at start-up.
-    std::array<Panel, 14> panels_;
+    std::array<Panel, 15> panels_;
     engine::Ref<engine::GameObject> popupPlayLevel_;
     int playLevel_ = 0;
     std::vector<std::string> openedPopups_;

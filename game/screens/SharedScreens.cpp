@@ -22,6 +22,7 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/RecordNoticeShower.h"
 #include "game/screens/SettingsPopupTemplates.h"
+#include "game/screens/SignInPopupTemplates.h"
 
 namespace taptail {
 namespace {
@@ -65,7 +66,7 @@ engine::Prefab PopupCanvas() {
                   SettingsPopupTemplates::MapSetting(), SettingsPopupTemplates::UserStats(),
                   SkinPopupTemplates::ChangeSkin(), ToolkitPopupTemplates::Confirm(),
                   ToolkitPopupTemplates::Help(), OfferPopupTemplates::SuggestEnergy(),
-                  OfferPopupTemplates::SuggestScoin(),
+                  OfferPopupTemplates::SuggestScoin(), SignInPopupTemplates::SignIn(),
                   // Last: the notices answer the popups under them.
                   OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
                 AddKeptPopup(root, popup);
