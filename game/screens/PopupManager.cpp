@@ -145,6 +145,7 @@ void PopupManager::OpenPopupNotification(const std::string& title, const std::st
         popup->SetText(title, text);
         popup->cancelCallback = std::move(cancelCallback);
     }
+    RaiseOverOthers(Settings::PopupNotification);
     Open(Settings::PopupNotification);
 }
 
@@ -156,6 +157,7 @@ void PopupManager::OpenPopupNotificationConfirm(const std::string& title,
         popup->confirmCallback = std::move(confirmCallback);
         popup->cancelCallback = std::move(cancelCallback);
     }
+    RaiseOverOthers(Settings::PopupNotificationConfirm);
     Open(Settings::PopupNotificationConfirm);
 }
 
@@ -315,6 +317,14 @@ engine::GameObject* PopupManager::Place(const engine::Prefab& prefab, engine::Ve
     popup.transform().SetPosition({0, 0, 0});
     popup.transform().SetLocalPosition({0, 0, 0});
     return &popup;
+}
+
+// A notice answers what is on screen, so it goes over the popups made from
+// templates after it (a leaderboard telling it is offline, say).
+void PopupManager::RaiseOverOthers(const std::string& name) {
+    Panel& panel = *FindPanel(name);
+    Bind(panel);
+    if (panel.object && panel.object->parent() == &gameObject()) panel.object->SetAsLastSibling();
 }
 
 void PopupManager::Opened(const std::string& name) {

@@ -138,6 +138,7 @@ class PopupManager : public Singleton<PopupManager> {
     engine::GameObject* Place(const engine::Prefab& prefab, engine::Vec2 size,
                               bool keepWorldPlacement);
     void Opened(const std::string& name);
+    void RaiseOverOthers(const std::string& name);
     // A new scene starts with every prompt and popup of the last one gone.
     void HideAll();
 

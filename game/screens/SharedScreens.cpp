@@ -15,6 +15,7 @@
 #include "game/core/Settings.h"
 #include "game/progress/SkinPopupTemplates.h"
 #include "game/screens/FadePanel.h"
+#include "game/screens/LeaderboardPopupTemplates.h"
 #include "game/screens/LevelPopupTemplates.h"
 #include "game/screens/MainActivityIndicator.h"
 #include "game/screens/OfferPopupTemplates.h"
@@ -76,6 +77,8 @@ engine::Prefab PopupCanvas() {
             auto& manager = root.AddComponent<PopupManager>();
             manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
             manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
+            manager.popupScoreLeaderboardPref = LeaderboardPopupTemplates::ScoreLeaderboard();
+            manager.popupStarLeaderboardPref = LeaderboardPopupTemplates::StarLeaderboard();
             root.AddComponent<RecordNoticeShower>();
         }};
 }
