@@ -25,11 +25,13 @@ void LeaderboardPanelScore::SetData(const ScrollerData& data) {
 }
 
 void LeaderboardPanelScore::SetImage(const engine::Sprite& texture) {
-    if (avatar) avatar->sprite = texture.name;
+    if (avatar) avatar->SetSprite(texture);
 }
 
 void LeaderboardPanelScore::SetDefaultImage() {
-    if (avatar) avatar->sprite = defaultImage;
+    if (!avatar) return;
+    avatar->sprite = defaultImage;
+    avatar->texture.reset();
 }
 
 void LeaderboardPanelScore::SetAttribute(int rankID, const std::string& avatarUrl,

@@ -10,11 +10,13 @@
 #include "engine/ui/ScrollList.h"
 #include "game/online/AvatarDownloader.h"
 #include "game/online/LeaderboardControllers.h"
+#include "game/online/LeaderboardManager.h"
 #include "game/online/LeaderboardPanelScore.h"
 #include "game/online/NetworkSocialSdk.h"
 #include "game/online/OnlineFixture.h"
 #include "game/online/RestEndpoint.h"
 #include "game/progress/MapManager.h"
+#include "game/screens/LeaderboardPopupTemplates.h"
 #include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SharedScreens.h"
@@ -136,7 +138,8 @@ TEST_F(LeaderboardTest, TheGlobalRankingPagesToItsEndWithEveryShownRowsAvatar) {
         for (const auto& cell : list.scroller->activeCells()) {
             const ScrollerData& row = list.data[static_cast<std::size_t>(cell->dataIndex)];
             const auto* panel = cell->gameObject().GetComponent<LeaderboardPanelScore>();
-            if (!row.image || panel->avatar->sprite != row.image->name) return false;
+            if (!row.image || !row.image->pixels || panel->avatar->texture != row.image->pixels)
+                return false;
         }
         return true;
     };
@@ -145,7 +148,7 @@ TEST_F(LeaderboardTest, TheGlobalRankingPagesToItsEndWithEveryShownRowsAvatar) {
     const ScrollerData& last = list.data.back();
     ASSERT_TRUE(last.image);
     EXPECT_NE(last.image->name.find(last.url.substr(0, last.url.find('?'))), std::string::npos);
-    EXPECT_TRUE(last.image->hasTexture());
+    EXPECT_GT(last.image->pixels->width, 0);
     // Back at the top, rows that have their picture download nothing again.
     list.scroller->SetScrollPosition(0);
     engine_.Tick(kFrame);
@@ -203,6 +206,40 @@ TEST_F(LeaderboardTest, FriendsAppearOnTheFriendsRankingsOnceEachHasWonABoard) {
     Click(rankings, "RankingsCloseButton");
     EXPECT_FALSE(rankings.activeSelf());
     EXPECT_TRUE(play.activeSelf());
+}
+
+TEST_F(LeaderboardTest, ThePlainListsNumberTheFirstPagesRowsInReplyOrder) {
+    GoOnline();
+    const std::string ann = server_.CreateAccount("Ann");
+    server_.network().Befriend(ann, server_.CreateAccount("Bob"));
+    server_.CreateAccount("Cid");
+    WinsElsewhere("Bob", 1, 300);
+    WinsElsewhere("Cid", 1, 300);  // ranked 1 with Bob by the server, shown 2nd
+    WinsElsewhere("Ann", 1, 100);
+    credentials_ = NetworkSocialSdk::Credentials{"Ann", "pw-Ann"};
+    ASSERT_TRUE(Await<ApiLoginResult>([&](auto callback) { Api().LoginSync(callback); }));
+
+    engine::GameObject& board = engine_.scene().CreateObject("Leaderboards");
+    engine::GameObject& global = engine_.scene().CreateObject("Global", &board);
+    engine::GameObject& friends = engine_.scene().CreateObject("Friends", &board);
+    auto& manager = board.AddComponent<LeaderboardManager>();
+    manager.listGlobal = &global;
+    manager.listFriend = &friends;
+    manager.scorePanelPref = LeaderboardPopupTemplates::Row();
+    const auto rows = [](engine::GameObject& list) {
+        std::vector<std::string> shown;
+        for (engine::GameObject* row : list.children()) {
+            const auto* panel = row->GetComponent<LeaderboardPanelScore>();
+            shown.push_back(panel->rank->text() + " " + panel->username->text() + " " +
+                            panel->score->text() + (panel->avatar->texture ? " pictured" : ""));
+        }
+        return shown;
+    };
+    ASSERT_TRUE(Pump([&] { return global.children().size() == 3 && friends.children().size() == 2; }));
+    ASSERT_TRUE(Pump([] { return AvatarDownloader::Instance()->pending() == 0; }));
+    EXPECT_EQ(rows(global), (std::vector<std::string>{"1 Bob 300 pictured", "2 Cid 300 pictured",
+                                                      "3 Ann 100 pictured"}));
+    EXPECT_EQ(rows(friends), (std::vector<std::string>{"1 Bob 300 pictured", "2 Ann 100 pictured"}));
 }
 
 TEST_F(LeaderboardTest, OfflineTheRankingsSaySoOnceAndStayEmpty) {
