@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/render/SdlStretchedCopies.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::DestroyRenderer() {
+    stretched_.reset();
     CloseFonts();
     if (ttfStarted_) TTF_Quit();
     ttfStarted_ = false;
@@ -56,7 +58,11 @@ void SdlRenderer::SetCommonHints() {
 
 void SdlRenderer::Adopt(SDL_Renderer* renderer) {
     renderer_ = renderer;
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        stretched_ = std::make_unique<SdlStretchedCopies>(renderer_);
 }
 
 int SdlRenderer::width() const {
@@ -92,13 +98,16 @@ void SdlRenderer::SetDrawColor(Color color) {
 
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
+    if (stretched_) stretched_->NextFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
     SetDrawColor(clear);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::SetClip(std::optional<PixelRect> rect) {
     if (!renderer_) return;
+    clipped_ = rect.has_value();
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -109,6 +118,7 @@ void SdlRenderer::SetClip(std::optional<PixelRect> rect) {
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
     if (texture < 0 || texture >= static_cast<int>(textures_.size()) || !textures_[texture]) return;
+    if (stretched_) stretched_->Forget(texture);
     SDL_DestroyTexture(textures_[texture]);
     textures_[texture] = nullptr;
 }
@@ -125,11 +135,41 @@ void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     // Most sprites are neither turned nor mirrored: the plain copy is much
     // cheaper than the rotating one, above all in the software renderer.
-    if (flip == 0 && quad.angleDegrees == 0)
-        SDL_RenderCopyF(renderer_, texture, &source, &target);
-    else
+    if (flip == 0 && quad.angleDegrees == 0) {
+        // SDL rounds the target toward zero, and stretches only when the
+        // rounded size is not the source's.
+        const SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y),
+                             static_cast<int>(target.w), static_cast<int>(target.h)};
+        // Under a clip SDL stretches only the part inside it, which a kept
+        // copy would not reproduce.
+        if (stretched_ && !clipped_ && (whole.w != source.w || whole.h != source.h))
+            CopyStretched(quad.texture, texture, source, whole, quad.tint);
+        else
+            SDL_RenderCopyF(renderer_, texture, &source, &target);
+    } else
         SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.angleDegrees, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::CopyStretched(TextureId id, SDL_Texture* texture, const SDL_Rect& source,
+                                const SDL_Rect& target, Color tint) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect output{0, 0, w, h};
+    SDL_Rect shown;
+    // Wholly outside: SDL would still stretch it before clipping it away.
+    if (!SDL_IntersectRect(&target, &output, &shown)) return;
+    const auto copy = stretched_->Find(id, texture, source, target, shown);
+    if (!copy) {
+        const SDL_FRect to{static_cast<float>(target.x), static_cast<float>(target.y),
+                           static_cast<float>(target.w), static_cast<float>(target.h)};
+        SDL_RenderCopyF(renderer_, texture, &source, &to);
+        return;
+    }
+    SetTint(copy->texture, tint);
+    const SDL_FRect to{static_cast<float>(copy->target.x), static_cast<float>(copy->target.y),
+                       static_cast<float>(copy->target.w), static_cast<float>(copy->target.h)};
+    SDL_RenderCopyF(renderer_, copy->texture, nullptr, &to);
 }
 
 void SdlRenderer::SetFontPath(std::string path) {
@@ -207,7 +247,12 @@ void SdlRenderer::FillRect(PixelRect rect, Color color) {
     if (!renderer_) return;
     SetDrawColor(color);
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    // An opaque fill blends to its own colour: writing it is the same
+    // pixels, and SDL's software renderer writes far faster than it blends.
+    const bool opaque = Channel(color.a) == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::OutlineRect(PixelRect rect, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class SdlStretchedCopies;
 
 // Drawing through an SDL_Renderer; the window and offscreen backends differ
 // only in where the renderer draws. SDL's draw batching stays on.
@@ -64,8 +68,14 @@ class SdlRenderer : public Renderer {
     // The fonts and the lines drawn with them.
     void CloseFonts();
     void SetDrawColor(Color color);
+    // Copies `source` of the texture stretched into `target` (whole pixels).
+    void CopyStretched(TextureId id, SDL_Texture* texture, const SDL_Rect& source,
+                       const SDL_Rect& target, Color tint);
 
     SDL_Renderer* renderer_ = nullptr;
+    // Only for SDL's software renderer, which stretches slowly.
+    std::unique_ptr<SdlStretchedCopies> stretched_;
+    bool clipped_ = false;
     std::vector<SDL_Texture*> textures_;
     std::string fontPath_;
     bool fontFailureLogged_ = false;

@@ -16,6 +16,7 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupSignIn.h"
 #include "game/screens/SharedScreens.h"
+#include "game/screens/StoreAddress.h"
 #include "support/SocialServer.h"
 
 namespace taptail::testing {
@@ -36,9 +37,7 @@ class SignInPopupTest : protected WithSocialServer, public OnlineFixture {
         engine_.Tick(kFrame);
     }
 
-    bool PopupShown() const {
-        return PopupManager::Instance()->isShown(Settings::PopupSignIn);
-    }
+    bool PopupShown() const { return PopupManager::Instance()->isShown(Settings::PopupSignIn); }
 
     // As the script line "T type NAME TEXT" does it.
     void Type(const std::string& field, const std::string& text) {
@@ -114,6 +113,28 @@ TEST_F(SignInPopupTest, ClosingThePopupCancelsTheSignIn) {
     ASSERT_TRUE(Pump([&] { return login_.has_value(); }));
     EXPECT_FALSE(login_->loggedIn);
     EXPECT_TRUE(LogMentions("Social login failed: the sign-in was cancelled"));
+}
+
+TEST_F(SignInPopupTest, SharingALevelSignsInThroughThePopupAndPostsTheLink) {
+    server_.CreateAccount("Ann");
+    StoreAddress::SetForTests("https://store.invalid/taptail");
+    PopupManager::Instance()->OpenPopupFinishLevel();
+    engine_.Tick(kFrame);
+    Click(PopupManager::PopupFinishLevel + "/ShareButton");
+    ASSERT_TRUE(Pump([&] { return PopupShown(); }));
+    Type(PopupSignIn::kNameField, "Ann");
+    Type(PopupSignIn::kPasswordField, "pw-Ann");
+    Click(PopupSignIn::kSignInButton);
+    ASSERT_TRUE(Pump([&] { return LogMentions("Share completed!"); }));
+
+    std::optional<SocialSdk::GraphResult> feed;
+    SocialSdk::Current().GraphGet("/me/feed", [&](const SocialSdk::GraphResult& r) { feed = r; });
+    ASSERT_TRUE(Pump([&] { return feed.has_value(); }));
+    const nlohmann::json posts = feed->table.value("data", nlohmann::json::array());
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].value("link", ""), "https://store.invalid/taptail");
+    EXPECT_EQ(posts[0].value("name", "").rfind("I won level", 0), 0u);
+    StoreAddress::SetForTests(std::nullopt);
 }
 
 TEST_F(SignInPopupTest, TheStartScreenClaimsTheServerLoginOnlyFromItsReply) {
