@@ -16,6 +16,7 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupSignIn.h"
 #include "game/screens/SharedScreens.h"
+#include "game/screens/SignInPopupTemplates.h"
 #include "game/screens/StoreAddress.h"
 #include "support/SocialServer.h"
 
@@ -113,6 +114,30 @@ TEST_F(SignInPopupTest, ClosingThePopupCancelsTheSignIn) {
     ASSERT_TRUE(Pump([&] { return login_.has_value(); }));
     EXPECT_FALSE(login_->loggedIn);
     EXPECT_TRUE(LogMentions("Social login failed: the sign-in was cancelled"));
+}
+
+// With taptail play --dev the popup lists the network's accounts; a tap on
+// one fills in its name and leaves the password to type.
+TEST_F(SignInPopupTest, TheDevelopmentAccountListFillsInTheName) {
+    server_.CreateAccount("Ann Smith");
+    server_.CreateAccount("Bob");
+    PopupSignIn::accountListEnabled = true;
+    engine::GameObject& object = engine_.scene().Instantiate(SignInPopupTemplates::SignIn());
+    engine_.Tick(kFrame);
+    auto& popup = *object.GetComponent<PopupSignIn>();
+    FacebookManager::Instance();  // delivers the network's answers, as in the game
+    popup.Show([](const auto&, auto) {});
+    const bool listed = Pump([&] {
+        return popup.accountButtons.size() > 2 &&
+               popup.accountButtons[1]->gameObject().activeSelf();
+    });
+    PopupSignIn::accountListEnabled = false;
+    ASSERT_EQ(popup.accountButtons.size(), std::size_t{SignInPopupTemplates::kAccountButtons});
+    ASSERT_TRUE(listed);
+    EXPECT_FALSE(popup.accountButtons[2]->gameObject().activeSelf()) << "two accounts";
+    Click(PopupSignIn::kAccountButton + "2");
+    EXPECT_EQ(popup.nameField->text(), "Bob");
+    EXPECT_TRUE(popup.passwordField->isFocused());
 }
 
 TEST_F(SignInPopupTest, SharingALevelSignsInThroughThePopupAndPostsTheLink) {
