@@ -16,8 +16,6 @@
 
 namespace taptail {
 
-class LeaderboardPanelScore;
-
 // A ranking fetched page by page into a scroll list: page 1 when it opens,
 // the next one whenever it is pulled past its bottom while no page is on
 // the way, until the server answers an empty page. Each row's avatar is
