@@ -54,15 +54,11 @@ class AnsweredList : public LeaderboardList {
     }
 };
 
-struct WithSocialServer {
-    SocialServer server_{kPageSize};
-};
-
 // The map's leaderboards against our server and its social network over
 // loopback HTTP, driven through the popups as a player would.
 class LeaderboardTest : protected WithSocialServer, public OnlineFixture {
   protected:
-    LeaderboardTest() {
+    LeaderboardTest() : WithSocialServer(kPageSize) {
         SharedScreens::Ensure(engine_);
         engine_.Tick(kFrame);
     }

@@ -17,10 +17,6 @@
 namespace taptail::testing {
 namespace {
 
-struct WithSocialServer {
-    SocialServer server_;
-};
-
 // Players of the game, one run after another in this process, each with a
 // record of their own, signed in to the stand-in social network of our
 // server over loopback; the map shows who of their friends reached where.

@@ -23,10 +23,6 @@
 namespace taptail::testing {
 namespace {
 
-struct WithSocialServer {
-    SocialServer server_;
-};
-
 // The game as it starts with a game server set and no account named on the
 // command line: its sign-ins go through the sign-in popup, typed into as a
 // player (or a replay script) does.

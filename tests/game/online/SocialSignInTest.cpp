@@ -11,12 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-// The server outlives the client, so that the client's connections are
-// closed before the server stops.
-struct WithSocialServer {
-    SocialServer server_;
-};
-
 // The game signed in through the social network that our server serves,
 // both over loopback HTTP.
 class SocialSignInTest : protected WithSocialServer, public OnlineFixture {
