@@ -50,7 +50,13 @@ void Input::InjectKey(Key key, bool down) {
     queue_.push_back({Device::Key, id, {}, down, {}});
 }
 
+void Input::InjectText(const std::string& text) {
+    pendingText_ += text;
+}
+
 void Input::BeginFrame() {
+    typed_.swap(pendingText_);
+    pendingText_.clear();
     std::vector<Event> pending;
     pending.swap(queue_);
     // Once an event of a channel waits, the later ones of that channel wait
@@ -73,6 +79,7 @@ void Input::EndFrame() {
     for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
     for (Switch& s : buttons_) s.pressed = s.released = false;
     for (Switch& s : keys_) s.pressed = s.released = false;
+    typed_.clear();
 }
 
 bool Input::Apply(const Event& event) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -60,6 +61,8 @@ class Input {
     void InjectMouseButton(int button, bool down, Vec2 position);
     void InjectMouseMove(Vec2 position);
     void InjectKey(Key key, bool down);
+    // Text the keyboard typed (UTF-8), as the platform composed it.
+    void InjectText(const std::string& text);
 
     void BeginFrame();
     void EndFrame();
@@ -80,6 +83,13 @@ class Input {
     bool GetKeyDown(Key key) const;
     bool GetKey(Key key) const;
     bool GetKeyUp(Key key) const;
+    // The text typed since the last frame.
+    const std::string& inputString() const { return typed_; }
+
+    // While a text field has the focus, keys are for typing: the platform
+    // layer then turns no key into a tap.
+    void SetTextEntryActive(bool active) { textEntryActive_ = active; }
+    bool textEntryActive() const { return textEntryActive_; }
 
     // The user interface decides what covers the board; without a query
     // nothing does.
@@ -117,6 +127,9 @@ class Input {
     std::array<Switch, kMouseButtonCount> buttons_{};
     std::array<Switch, kKeyCount> keys_{};
     Vec2 mousePosition_;
+    std::string pendingText_;
+    std::string typed_;
+    bool textEntryActive_ = false;
     std::function<bool(Vec2)> overUI_;
 };
 

@@ -10,18 +10,24 @@ TextureId NullRenderer::CreateTexture(const PixelImage& image) {
 
 void NullRenderer::BeginFrame(Color) {
     calls_.clear();
+    clip_.reset();
+}
+
+void NullRenderer::Record(Call call) {
+    call.clip = clip_;
+    calls_.push_back(std::move(call));
 }
 
 void NullRenderer::DrawSprite(const SpriteQuad& quad) {
     Call call{CallKind::Sprite, std::string(quad.label), quad.center, quad.size, quad.angleDegrees};
     call.source = quad.source;
     call.tint = quad.tint;
-    calls_.push_back(call);
+    Record(call);
 }
 
 void NullRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeight, Color,
                             TextAlign) {
-    calls_.push_back({CallKind::Text, std::string(text), position, {0, pixelHeight}});
+    Record({CallKind::Text, std::string(text), position, {0, pixelHeight}});
 }
 
 float NullRenderer::TextWidth(std::string_view text, float pixelHeight) {
@@ -40,14 +46,14 @@ void NullRenderer::OutlineRect(PixelRect rect, Color) {
 }
 
 void NullRenderer::RecordRect(CallKind kind, PixelRect rect) {
-    calls_.push_back({kind,
+    Record({kind,
                       {},
                       {rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f},
                       {float(rect.w), float(rect.h)}});
 }
 
 void NullRenderer::FillCircle(Vec2 center, float radius, Color) {
-    calls_.push_back({CallKind::Circle, {}, center, {2 * radius, 2 * radius}});
+    Record({CallKind::Circle, {}, center, {2 * radius, 2 * radius}});
 }
 
 void NullRenderer::DrawTriangles(TextureId, std::span<const MeshVertex> vertices,
@@ -59,7 +65,7 @@ void NullRenderer::DrawTriangles(TextureId, std::span<const MeshVertex> vertices
     }
     Call call{CallKind::Triangles, std::string(label), (low + high) / 2, high - low};
     call.triangles = static_cast<int>(indices.size() / 3);
-    calls_.push_back(call);
+    Record(call);
 }
 
 int NullRenderer::CountCalls(CallKind kind) const {

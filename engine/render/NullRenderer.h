@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class NullRenderer : public Renderer {
         int triangles = 0;            // Triangles calls: how many
         PixelRect source = {};        // Sprite calls: the texture region
         Color tint = Color::White();  // Sprite calls
+        std::optional<PixelRect> clip = std::nullopt;  // the limit it was drawn under
     };
 
     NullRenderer(int width = 540, int height = 960) : width_(width), height_(height) {}
@@ -40,6 +42,7 @@ class NullRenderer : public Renderer {
     // Recorded with the bounds of the vertices as center and size.
     void DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
                        std::span<const int> indices, std::string_view label) override;
+    void SetClip(std::optional<PixelRect> rect) override { clip_ = rect; }
     void EndFrame() override { ++framesEnded_; }
     bool ReadPixels(PixelImage&) override { return false; }
 
@@ -52,10 +55,12 @@ class NullRenderer : public Renderer {
     int texturesCreated() const { return nextTexture_; }
 
   private:
+    void Record(Call call);
     void RecordRect(CallKind kind, PixelRect rect);
 
     int width_, height_;
     std::vector<Call> calls_;
+    std::optional<PixelRect> clip_;
     int framesEnded_ = 0;
     TextureId nextTexture_ = 0;
 };

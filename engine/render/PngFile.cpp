@@ -33,4 +33,16 @@ bool LoadPng(const std::string& path, PixelImage& out) {
     return read;
 }
 
+bool DecodePicture(std::string_view bytes, PixelImage& out) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) {
+        Log::Error(std::string("Cannot read a received picture: ") + IMG_GetError());
+        return false;
+    }
+    const bool read = SurfaceToPixels(surface, out);
+    SDL_FreeSurface(surface);
+    return read;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/PixelImage.h"
 
@@ -10,5 +11,7 @@ namespace engine {
 // failure (unwritable folder, missing or broken file).
 bool SavePng(const PixelImage& image, const std::string& path);
 bool LoadPng(const std::string& path, PixelImage& out);
+// A picture received as bytes (PNG, or any format SDL_image reads).
+bool DecodePicture(std::string_view bytes, PixelImage& out);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ class Renderer {
     // them with the vertex colours. `label` names what is drawn.
     virtual void DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
                                std::span<const int> indices, std::string_view label) = 0;
+    // Limits the draws that follow to the rectangle, or lifts the limit.
+    virtual void SetClip(std::optional<PixelRect> rect) = 0;
     virtual void EndFrame() = 0;
 
     // The last finished frame; false when the backend keeps no pixels.

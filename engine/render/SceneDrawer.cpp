@@ -232,8 +232,21 @@ void SceneDrawer::DrawUi(Engine& engine, const Camera* camera, const Fit& fit) {
                                TextAlign::Center);
         }
     }
-    for (const UiGraphic& graphic : UiGraphics::Collect(engine.scene()))
+    for (const UiGraphic& graphic : UiGraphics::Collect(engine.scene())) {
+        // Only graphics that reach over their mask's edge pay for a clip.
+        const bool clipped = graphic.clip && !(graphic.clip->Contains(graphic.screenRect.min) &&
+                                               graphic.clip->Contains(graphic.screenRect.max));
+        if (clipped) {
+            const Vec2 min = fit.ToOutput(graphic.clip->min);
+            const Vec2 max = fit.ToOutput(graphic.clip->max);
+            const int left = static_cast<int>(std::lround(min.x));
+            const int top = static_cast<int>(std::lround(min.y));
+            renderer_.SetClip(PixelRect{left, top, static_cast<int>(std::lround(max.x)) - left,
+                                        static_cast<int>(std::lround(max.y)) - top});
+        }
         DrawLaidOut(graphic, fit, unit);
+        if (clipped) renderer_.SetClip(std::nullopt);
+    }
 }
 
 void SceneDrawer::DrawLaidOut(const UiGraphic& graphic, const Fit& fit, float unit) {

@@ -92,8 +92,19 @@ void SdlRenderer::SetDrawColor(Color color) {
 
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SetDrawColor(clear);
     SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::SetClip(std::optional<PixelRect> rect) {
+    if (!renderer_) return;
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip{rect->x, rect->y, std::max(0, rect->w), std::max(0, rect->h)};
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {

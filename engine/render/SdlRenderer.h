@@ -39,6 +39,7 @@ class SdlRenderer : public Renderer {
     void FillCircle(Vec2 center, float radius, Color color) override;
     void DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
                        std::span<const int> indices, std::string_view label) override;
+    void SetClip(std::optional<PixelRect> rect) override;
 
     // The TrueType font of texts; a missing file logs once and texts are skipped.
     void SetFontPath(std::string path);

@@ -100,6 +100,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     UpdateActiveInHierarchy();
 }
 
+void GameObject::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.push_back(this);
+    scene_.Changed();
+}
+
 void GameObject::DontDestroyOnLoad() {
     GameObject* root = this;
     while (root->parent_) root = root->parent_;

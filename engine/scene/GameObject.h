@@ -45,6 +45,8 @@ class GameObject final : public Object {
     // position, rotation and scale are kept, else the local ones.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     bool IsDescendantOf(const GameObject& ancestor) const;
+    // Moves it after its siblings: drawn over them, hit before them.
+    void SetAsLastSibling();
 
     // Survives scene loads (roots only, as in the engines it stands in for).
     void DontDestroyOnLoad();

@@ -103,6 +103,8 @@ TAPTAIL_SDL_FORWARD(kCore, void, SDL_QuitSubSystem, (Uint32 flags), (flags))
 TAPTAIL_SDL_FORWARD(kCore, SDL_RWops*, SDL_RWFromConstMem, (const void* mem, int size), (mem, size))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_RWclose, (SDL_RWops * context), (context))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_RenderClear, (SDL_Renderer * renderer), (renderer))
+TAPTAIL_SDL_FORWARD(kCore, int, SDL_RenderSetClipRect,
+                    (SDL_Renderer * renderer, const SDL_Rect* rect), (renderer, rect))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_RenderCopyExF,
                     (SDL_Renderer * renderer, SDL_Texture* texture, const SDL_Rect* srcrect,
                      const SDL_FRect* dstrect, const double angle, const SDL_FPoint* center,
@@ -153,6 +155,8 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_setenv, (const char* name, const char* value
 
 // SDL_image
 TAPTAIL_SDL_FORWARD(kImage, SDL_Surface*, IMG_Load, (const char* file), (file))
+TAPTAIL_SDL_FORWARD(kImage, SDL_Surface*, IMG_Load_RW, (SDL_RWops * src, int freesrc),
+                    (src, freesrc))
 TAPTAIL_SDL_FORWARD(kImage, SDL_Surface*, IMG_LoadSizedSVG_RW,
                     (SDL_RWops * src, int width, int height), (src, width, height))
 TAPTAIL_SDL_FORWARD(kImage, int, IMG_SavePNG, (SDL_Surface * surface, const char* file),

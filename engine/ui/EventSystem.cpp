@@ -51,6 +51,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) const {
     std::vector<GameObject*> hits;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         if (!IsRaycastTarget(*it) || !it->screenRect.Contains(screen)) continue;
+        if (it->clip && !it->clip->Contains(screen)) continue;
         if (std::find(hits.begin(), hits.end(), it->object) != hits.end()) continue;
         if (!CanvasGroup::BlocksRaycasts(*it->object)) continue;
         if (!PassesFilters(*it->object, screen, camera)) continue;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -32,23 +33,39 @@ int SortingOrderOf(const GameObject& root) {
     return canvas ? canvas->sortingOrder : 0;
 }
 
-void CollectFrom(GameObject& object, Vec2 screen, std::vector<UiGraphic>& out) {
+std::optional<UiRect> Overlap(const std::optional<UiRect>& clip, const UiRect& rect) {
+    if (!clip) return rect;
+    return UiRect{{std::max(clip->min.x, rect.min.x), std::max(clip->min.y, rect.min.y)},
+                  {std::min(clip->max.x, rect.max.x), std::min(clip->max.y, rect.max.y)}};
+}
+
+bool Touches(const std::optional<UiRect>& clip, const UiRect& rect) {
+    return !clip || (rect.min.x < clip->max.x && rect.max.x > clip->min.x &&
+                     rect.min.y < clip->max.y && rect.max.y > clip->min.y);
+}
+
+void CollectFrom(GameObject& object, Vec2 screen, std::optional<UiRect> clip,
+                 std::vector<UiGraphic>& out) {
     if (!object.activeInHierarchy()) return;
     if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
         Image* image = object.GetComponent<Image>();
         Text* text = object.GetComponent<Text>();
-        if ((image && image->enabled) || (text && text->enabled)) {
+        const bool masks = object.GetComponent<RectMask>() != nullptr;
+        if ((image && image->enabled) || (text && text->enabled) || masks) {
             const UiPlacement placed = rect->ScreenPlacement(screen);
-            const float alpha = CanvasGroup::EffectiveAlpha(object);
-            if (image && image->enabled)
-                out.push_back(
-                    {&object, image, nullptr, placed.screenRect, placed.screenScale, alpha});
-            if (text && text->enabled)
-                out.push_back(
-                    {&object, nullptr, text, placed.screenRect, placed.screenScale, alpha});
+            if (Touches(clip, placed.screenRect)) {
+                const float alpha = CanvasGroup::EffectiveAlpha(object);
+                if (image && image->enabled)
+                    out.push_back({&object, image, nullptr, placed.screenRect, placed.screenScale,
+                                   alpha, clip});
+                if (text && text->enabled)
+                    out.push_back({&object, nullptr, text, placed.screenRect, placed.screenScale,
+                                   alpha, clip});
+            }
+            if (masks) clip = Overlap(clip, placed.screenRect);
         }
     }
-    for (GameObject* child : object.children()) CollectFrom(*child, screen, out);
+    for (GameObject* child : object.children()) CollectFrom(*child, screen, clip, out);
 }
 
 }  // namespace
@@ -62,7 +79,7 @@ std::vector<UiGraphic> UiGraphics::Collect(const Scene& scene) {
     // One camera lookup for the whole user interface.
     const Vec2 screen = Canvas::ScreenSizeOf(scene.engine());
     std::vector<UiGraphic> graphics;
-    for (GameObject* root : roots) CollectFrom(*root, screen, graphics);
+    for (GameObject* root : roots) CollectFrom(*root, screen, std::nullopt, graphics);
     return graphics;
 }
 

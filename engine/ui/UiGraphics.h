@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/UiRect.h"
@@ -22,12 +23,15 @@ struct UiGraphic {
     float screenScale = 1;
     // The canvas groups' alpha, to multiply into the graphic's own colour.
     float groupAlpha = 1;
+    // Screen pixels the graphic may cover, set under a RectMask.
+    std::optional<UiRect> clip;
 };
 
 // The laid-out user interface in drawing order, so drawing and hit testing
 // agree on what is on top: canvases by sorting order (ties in hierarchy
 // order), each depth first, an object's image before its
-// text. Inactive objects and disabled graphics are left out.
+// text. Inactive objects and disabled graphics are left out, and so are
+// graphics wholly outside their RectMask.
 class UiGraphics {
   public:
     static std::vector<UiGraphic> Collect(const Scene& scene);

@@ -29,6 +29,7 @@
 #include "game/online/OnlineSession.h"
 #include "game/progress/DataDirectory.h"
 #include "game/progress/MapManager.h"
+#include "game/screens/PopupSignIn.h"
 
 namespace taptail {
 namespace {
@@ -176,6 +177,7 @@ int RunPlay(const PlayOptions& options) {
         return kNoDisplay;
     }
     LevelHud::cheatsEnabled = options.dev;
+    PopupSignIn::accountListEnabled = options.dev;
     PlaySession session(*window);
     if (options.level) {
         // The level start popup sets the level being played; --level opens the board directly.
@@ -204,7 +206,8 @@ void AddPlayCommand(CommandLine& commandLine) {
     command.add_option("--screenshot", options->screenshot,
                        "Save the last frame as PNG on quitting");
     command.add_flag("--dev", options->dev,
-                     "Developer cheats on the boards: a life more, win the level");
+                     "Developer cheats on the boards (a life more, win the level) and the social "
+                     "network's accounts listed in the sign-in popup");
 }
 
 }  // namespace taptail

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/RunJournal.h"
 #include "game/util/NonCanvasButton.h"
@@ -69,6 +70,19 @@ bool ScriptPlayer::Hold(engine::Engine& engine, const TapScript::Tap& action, st
     heldAt_ = rect->ScreenRect().center();
     engine.input().InjectTouch(0, engine::TouchPhase::Began, heldAt_);
     liftHeldFingerAt_ = engine.time().time + action.holdSeconds;
+    return true;
+}
+
+bool ScriptPlayer::Type(engine::Engine& engine, const TapScript::Tap& action, std::string& error) {
+    engine::GameObject* element = FindElement(engine, action.element);
+    if (element && !element->GetComponent<engine::InputField>()) {
+        error = "line " + std::to_string(action.line) + ": " + action.element +
+                " is not a text field";
+        return false;
+    }
+    // The click gives the field the focus; the text arrives with the next frame.
+    if (!Click(engine, action, error)) return false;
+    engine.input().InjectText(action.text);
     return true;
 }
 
@@ -148,6 +162,14 @@ bool ScriptPlayer::BeforeFrame(engine::Engine& engine, RunJournal& journal, std:
                               {"line", action.line}});
                 break;
             }
+            case TapScript::Kind::Type:
+                // The length only: what is typed may be a password.
+                journal.Note(now, "type",
+                             {{"element", action.element},
+                              {"characters", action.text.size()},
+                              {"line", action.line}});
+                if (!Type(engine, action, error)) return finish(false);
+                break;
             case TapScript::Kind::Scene:
                 break;  // passed above
         }

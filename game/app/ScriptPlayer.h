@@ -19,7 +19,7 @@ class RunJournal;
 // touches (a frame down, a frame up; taps due in the same frame use more
 // fingers, so none runs late), clicks on named UI
 // elements and sprite buttons, a finger held on an element for a while,
-// and keys held for a while. A scene
+// keys held for a while, and text typed into named fields. A scene
 // line holds the script until that scene loads.
 class ScriptPlayer {
   public:
@@ -40,6 +40,7 @@ class ScriptPlayer {
   private:
     bool Click(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
     bool Hold(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
+    bool Type(engine::Engine& engine, const TapScript::Tap& action, std::string& error);
     // The lowest finger id not pressed or lifting in this frame.
     int FreeFinger() const;
     // Passes the scene line at next_ once its scene has loaded since the

@@ -72,6 +72,12 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
                 return fail("expected \"TIME key escape|p|shift SECONDS\"");
             tap.kind = Kind::Key;
             tap.element = words[2];
+        } else if (words.size() >= 2 && words[1] == "type") {
+            if (words.size() < 4) return fail("expected \"TIME type NAME TEXT\"");
+            tap.kind = Kind::Type;
+            tap.element = words[2];
+            for (std::size_t i = 3; i < words.size(); ++i)
+                tap.text += (i > 3 ? " " : "") + words[i];
         } else if (words.size() == 3) {
             double x = 0, y = 0;
             if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y))
@@ -80,7 +86,7 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
         } else if (words.size() != 1) {
             return fail(
                 "expected \"TIME\", \"TIME X Y\", \"TIME click NAME\", \"TIME hold NAME "
-                "SECONDS\", \"TIME key KEY SECONDS\" or \"scene NAME\"");
+                "SECONDS\", \"TIME key KEY SECONDS\", \"TIME type NAME TEXT\" or \"scene NAME\"");
         }
         if (!script.taps.empty() && script.taps.back().kind != Kind::Scene &&
             tap.time < script.taps.back().time)

@@ -22,12 +22,14 @@ namespace taptail {
 //                for D seconds (the sprint control), then lifted
 //   T key KEY D  the key held for D seconds: escape (the back key), p
 //                (the in-level menu) or shift (sprint)
+//   T type NAME TEXT  the text field NAME clicked and TEXT typed into it
+//                (the rest of the line, its words joined by one space)
 //   scene NAME   waits for the next load of the scene NAME; the times of
 //                the lines after it count from that load, so a level's
 //                solution can follow the screens that lead to it
 // "#" starts a comment; blank lines are ignored.
 struct TapScript {
-    enum class Kind { Tap, Click, Hold, Key, Scene };
+    enum class Kind { Tap, Click, Hold, Key, Scene, Type };
 
     struct Tap {
         double time = 0;
@@ -36,6 +38,7 @@ struct TapScript {
         Kind kind = Kind::Tap;
         std::string element;     // for a click or hold; the scene waited for; the key
         double holdSeconds = 0;  // for a hold and a key
+        std::string text;        // typed
     };
 
     std::vector<Tap> taps;  // in the order of the file

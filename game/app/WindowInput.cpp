@@ -86,6 +86,9 @@ WindowCommand WindowInput::Handle(const SDL_Event& event) {
         case SDL_FINGERUP:
             HandleFinger(event.tfinger);
             break;
+        case SDL_TEXTINPUT:
+            input_.InjectText(event.text.text);
+            return WindowCommand::None;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return HandleKey(event.key);
@@ -170,7 +173,9 @@ WindowCommand WindowInput::HandleKey(const SDL_KeyboardEvent& event) {
 
 void WindowInput::KeyboardTap(SDL_Keycode key, bool down) {
     const auto index = TapKeyIndex(key);
-    if (!index) return;
+    // A space or Return typed into a text field taps nothing; a release
+    // still ends a tap that began before the field took the focus.
+    if (!index || (down && input_.textEntryActive())) return;
     const bool wasTouching = tapKeysHeld_.any();
     tapKeysHeld_.set(*index, down);
     // Both tap keys together are still one finger.

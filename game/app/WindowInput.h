@@ -16,7 +16,8 @@ enum class WindowCommand { None, Quit, ToggleFullscreen, SaveScreenshot, FocusLo
 
 // Turns the window's SDL events into the engine's input, in the game's
 // screen pixels: the left mouse button is finger 0, Space and Enter tap the
-// centre of the screen, real touches get fingers of their own.
+// centre of the screen (except while a text field has the focus), typed
+// text goes to the focused field, real touches get fingers of their own.
 class WindowInput {
   public:
     static constexpr int kMouseFinger = 0;

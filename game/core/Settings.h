@@ -102,6 +102,7 @@ struct Settings {
     static inline const std::string PopupSuggestScoin = "MenuSuggestScoin";
     static inline const std::string PopupNotification = "MenuNotification";
     static inline const std::string PopupSetting = "MenuSetting";
+    static inline const std::string PopupSignIn = "MenuSignIn";
 
     // Tags.
     static inline const std::string SnakeHolderTag = "SnakeHolder";

@@ -298,12 +298,12 @@ void ApiManager::CheckLogin() {
 void ApiManager::UpdateInvitedFriend() {
     _invitedFriendUpdater.Stop();
     FacebookManager* social = FacebookManager::Instance();
-    if (!social || !social->IsLogin() || !inviteCheck_) {
+    if (!social || !social->IsLogin()) {
         _invitedFriendUpdater.Play();
         return;
     }
     engine::Log::Info("checked");
-    inviteCheck_([this](const std::string& name) {
+    FriendData::Instance().CheckCoinInvitedFriend([this](const std::string& name) {
         if (name.empty()) {
             engine::Log::Info("No coin name");
             return;

@@ -59,12 +59,6 @@ class ApiManager : public Singleton<ApiManager> {
     void CheckLogin();
     void UpdateInvitedFriend();
 
-    // Where the invite poll asks for the name of a friend whose invite
-    // earned coin; it answers through the handler (empty: none). By default
-    // the invitations FriendData keeps.
-    using InviteCheck = std::function<void(std::function<void(const std::string&)>)>;
-    void SetInviteCheck(InviteCheck check) { inviteCheck_ = std::move(check); }
-
     // When the application quits: logs out and waits up to `seconds` for
     // the calls in flight.
     void OnApplicationQuit(double seconds = 2.0);
@@ -105,9 +99,6 @@ class ApiManager : public Singleton<ApiManager> {
     const std::string _getFriendHightestLevel = "friend_level_max";
     FixedUpdater _invitedFriendUpdater{30.0f};
     FixedUpdater _checkLoginUpdater{300.0f};
-    InviteCheck inviteCheck_ = [](std::function<void(const std::string&)> done) {
-        FriendData::Instance().CheckCoinInvitedFriend(std::move(done));
-    };
 };
 
 }  // namespace taptail

@@ -1,5 +1,7 @@
 #include "game/online/NetworkSocialSdk.h"
 
+#include <memory>
+
 #include "engine/log/Log.h"
 
 namespace taptail {
@@ -46,7 +48,11 @@ void NetworkSocialSdk::LogOut() {
 
 void NetworkSocialSdk::LogIn(const std::vector<std::string>& readPermissions,
                              std::function<void(const LoginResult&)> done) {
-    const auto finish = [done](bool loggedIn, const std::string& error) {
+    // The login answers once: signed in, or the dialog gave up.
+    auto answered = std::make_shared<bool>(false);
+    const auto finish = [done, answered](bool loggedIn, const std::string& error) {
+        if (*answered) return;
+        *answered = true;
         if (!loggedIn) engine::Log::Info("Social login failed: " + error);
         if (done) done({loggedIn, error});
     };
@@ -54,7 +60,8 @@ void NetworkSocialSdk::LogIn(const std::vector<std::string>& readPermissions,
         finish(false, "there is no sign-in dialog");
         return;
     }
-    dialog_([this, readPermissions, finish](const std::optional<Credentials>& credentials) {
+    dialog_([this, readPermissions, finish](const std::optional<Credentials>& credentials,
+                                            Verdict verdict) {
         if (!credentials) {
             finish(false, "the sign-in was cancelled");
             return;
@@ -62,16 +69,35 @@ void NetworkSocialSdk::LogIn(const std::vector<std::string>& readPermissions,
         const nlohmann::json body{{"name", credentials->name},
                                   {"password", credentials->password},
                                   {"permissions", readPermissions}};
-        Call("POST", "login", body, [this, finish](const Answer& answer) {
+        Call("POST", "login", body, [this, finish, verdict](const Answer& answer) {
             if (!answer.error.empty() || !answer.body.is_object() ||
                 !answer.body.value("access_token", "").size()) {
-                finish(false, answer.error.empty() ? "no access token" : answer.error);
+                const std::string error = answer.error.empty() ? "no access token" : answer.error;
+                if (!verdict) {
+                    finish(false, error);
+                    return;
+                }
+                engine::Log::Info("Social login refused: " + error);
+                verdict(error);
                 return;
             }
             token_ = answer.body.value("access_token", "");
             userId_ = answer.body.value("user_id", "");
+            if (verdict) verdict("");
             finish(true, "");
         });
+    });
+}
+
+void NetworkSocialSdk::ListAccounts(std::function<void(const std::vector<std::string>&)> done) {
+    Call("GET", "accounts", std::nullopt, [done](const Answer& answer) {
+        std::vector<std::string> names;
+        if (answer.error.empty() && answer.body.is_object() && answer.body.contains("data") &&
+            answer.body["data"].is_array())
+            for (const nlohmann::json& account : answer.body["data"])
+                if (account.is_object()) names.push_back(account.value("name", ""));
+        std::erase(names, "");
+        if (done) done(names);
     });
 }
 

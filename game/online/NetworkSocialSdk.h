@@ -20,8 +20,15 @@ class NetworkSocialSdk : public SocialSdk {
         std::string name;
         std::string password;
     };
-    // Shows the sign-in dialog; answers none when the player closed it.
-    using LoginDialog = std::function<void(std::function<void(const std::optional<Credentials>&)>)>;
+    // The network's verdict on one attempt: "" when signed in, else why not.
+    using Verdict = std::function<void(const std::string& error)>;
+    // What the dialog hands back: the credentials entered, or none when the
+    // player closed it. A dialog that can show a refusal and let the player
+    // try again passes a verdict handler; without one the first refusal
+    // ends the sign-in.
+    using Submit = std::function<void(const std::optional<Credentials>&, Verdict)>;
+    // Shows the sign-in dialog, which submits until it closes.
+    using LoginDialog = std::function<void(Submit)>;
 
     // `socialUrl` is the network's address, ".../social", without a final '/'.
     NetworkSocialSdk(std::string socialUrl, LoginDialog dialog);
@@ -41,6 +48,9 @@ class NetworkSocialSdk : public SocialSdk {
     // The signed-in account's id; empty while nobody is signed in.
     const std::string& userId() const { return userId_; }
     void LogOut();
+    // The names of the network's accounts, for the development sign-in's
+    // account list; none when the network cannot say.
+    void ListAccounts(std::function<void(const std::vector<std::string>&)> done);
     void SetTimeouts(long connectMs, long totalMs) { transport_.SetTimeouts(connectMs, totalMs); }
 
   private:

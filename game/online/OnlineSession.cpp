@@ -10,6 +10,7 @@
 #include "game/online/OnlineSettings.h"
 #include "game/online/SocialSdk.h"
 #include "game/progress/UserData.h"
+#include "game/screens/PopupManager.h"
 
 namespace taptail {
 namespace {
@@ -29,18 +30,23 @@ std::optional<std::string> ReadPassword(const std::string& path) {
     return password;
 }
 
-// The sign-in dialog: the account named on the command line, if any.
-NetworkSocialSdk::LoginDialog CommandLineDialog(const std::string& account,
-                                                const std::string& passwordFile) {
+// The sign-in dialog: the account named on the command line, else the
+// game's sign-in popup.
+NetworkSocialSdk::LoginDialog SignInDialog(const std::string& account,
+                                           const std::string& passwordFile) {
+    if (account.empty())
+        return [](NetworkSocialSdk::Submit submit) {
+            if (PopupManager::IsActive())
+                PopupManager::Instance()->OpenPopupSignIn(std::move(submit));
+            else
+                submit(std::nullopt, nullptr);
+        };
     std::optional<NetworkSocialSdk::Credentials> credentials;
-    if (!account.empty()) {
-        const std::optional<std::string> password = ReadPassword(passwordFile);
-        if (password)
-            credentials = NetworkSocialSdk::Credentials{account, *password};
-        else
-            engine::Log::Error("No social password: cannot read --social-password-file");
-    }
-    return [credentials](auto done) { done(credentials); };
+    if (const std::optional<std::string> password = ReadPassword(passwordFile))
+        credentials = NetworkSocialSdk::Credentials{account, *password};
+    else
+        engine::Log::Error("No social password: cannot read --social-password-file");
+    return [credentials](const NetworkSocialSdk::Submit& submit) { submit(credentials, nullptr); };
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ void OnlineSession::Configure(const std::string& server, const std::string& requ
         SocialSdk::Use(std::make_unique<DevSocialSdk>(devSocialName));
     } else if (settings.Complete()) {
         SocialSdk::Use(std::make_unique<NetworkSocialSdk>(
-            settings.BaseUrl() + "/social", CommandLineDialog(socialAccount, socialPasswordFile)));
+            settings.BaseUrl() + "/social", SignInDialog(socialAccount, socialPasswordFile)));
     }
 }
 

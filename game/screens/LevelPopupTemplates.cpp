@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Settings.h"
+#include "game/screens/LeaderboardPopupTemplates.h"
 #include "game/screens/PopupFinishLevelController.h"
 #include "game/screens/PopupGameOverController.h"
 #include "game/screens/PopupLayout.h"
@@ -38,6 +39,7 @@ void BuildPlayLevel(engine::GameObject& root) {
                       controller, &PopupPlayLevelController::PlayBtn);
     PopupLayout::Wire(PopupLayout::CloseButton(panel, panelSize), controller,
                       &PopupPlayLevelController::CloseBtn);
+    LeaderboardPopupTemplates::AddLevelRankings(root, panel, controller);
 }
 
 void BuildFinishLevel(engine::GameObject& root) {

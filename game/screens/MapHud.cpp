@@ -132,24 +132,15 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
                       &MapSelectionController::OpenPopupChangeSkin);
 
     // Under the bar, from the left: settings and statistics, then the
-    // leaderboards, whose screens are still to come and wait hidden.
+    // score and star leaderboards.
     ControlButton(bar, "SettingButton", "Map/SettingButton", {-470, -150}, plus, controller,
                   &MapSelectionController::OpenSetting);
     ControlButton(bar, "StatsButton", "Map/StatsButton", {-360, -150}, plus, controller,
                   &MapSelectionController::OpenPopupStats);
-    const struct {
-        const char* name;
-        Control control;
-        engine::Vec2 at;
-    } hidden[] = {
-        {"ScoreLeaderboardButton", &MapSelectionController::ShowScoresLeaderboard, {-250, -150}},
-        {"StarLeaderboardButton", &MapSelectionController::ShowStarsLeaderboard, {-140, -150}},
-    };
-    for (const auto& button : hidden)
-        ControlButton(bar, button.name, PopupLayout::kButtonSprite, button.at, plus, controller,
-                      button.control)
-            .gameObject()
-            .SetActive(false);
+    ControlButton(bar, "ScoreLeaderboardButton", "Map/ScoreBoardButton", {-250, -150}, plus,
+                  controller, &MapSelectionController::ShowScoresLeaderboard);
+    ControlButton(bar, "StarLeaderboardButton", "Map/StarBoardButton", {-140, -150}, plus,
+                  controller, &MapSelectionController::ShowStarsLeaderboard);
     engine::Button& login =
         PopupLayout::TextButton(bar, "loginFBBtn", "Log in", {400, -150}, {220, 90});
     login.gameObject().SetActive(false);

@@ -17,8 +17,8 @@ class MapSelectionController;
 // The map's screen-space layer: the full-screen touch area that scrolls the
 // map ("MapViewport" holding "mapContentPanel"), and the top bar with the
 // energy, scoin (a "+" on each, and a video for free scoin) and the star and
-// score totals; under it the settings and statistics buttons. Buttons of
-// screens still to come are built hidden.
+// score totals; under it the settings, statistics and leaderboard buttons.
+// Buttons of screens still to come are built hidden.
 class MapHud {
   public:
     MapHud() = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ class MapSelectionController : public engine::Behaviour {
     void watchVideoCoins();
     void ShowScoresLeaderboard();
     void ShowStarsLeaderboard();
+    // Signs in to the game server through the social account; once it
+    // answers yes, the level buttons and friends are refreshed, the
+    // statistics uploaded and the callback run. Without a server the
+    // player is told and nothing else happens.
+    void LoginFB(std::function<void()> callback);
     void OpenPopupStats();
     void OpenPopupChangeSkin();
     void OpenSetting();

@@ -1,5 +1,7 @@
 #include "game/screens/PlayGUIController.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -55,14 +57,23 @@ void PlayGUIController::LeaveForMap() {
         return;
     }
     if (auto* popups = PopupManager::Instance()) popups->ShowActivityIndicator();
-    social->InitFacebook([](bool ready) {
-        if (!ready) return;
+    // The initialisation reports twice; the map is left once.
+    auto left = std::make_shared<bool>(false);
+    social->InitFacebook([left](bool ready) {
+        if (!ready || *left) return;
+        *left = true;
         engine::Log::Info("Init FB Successful");
         if (auto* popups = PopupManager::Instance()) popups->HideActivityIndicator();
-        if (Helper::IsOnline()) {
-            engine::Log::Info("Login Successful");
-            if (auto* api = ApiManager::Instance()) api->isServerLogin = true;
-        }
+        // Only a login reply marks the server login, so no call goes out
+        // without its token. A player whose social sign-in is gone signs in
+        // again on the map, where the first online call asks for it.
+        FacebookManager* signedIn = FacebookManager::Instance();
+        ApiManager* api = ApiManager::Instance();
+        if (Helper::IsOnline() && api && signedIn && signedIn->IsLogin())
+            api->LoginSync([](std::shared_ptr<ApiLoginResult> result) {
+                if (result && result->Code == Settings::SuccessCode)
+                    engine::Log::Info("Login Successful");
+            });
         FadePanel::LoadThroughFade(Settings::MapSelectScene);
     });
 }

@@ -14,6 +14,7 @@
 #include "game/screens/PopupNotificationConfirm.h"
 #include "game/screens/PopupPlayLevelController.h"
 #include "game/screens/PopupSetting.h"
+#include "game/screens/PopupSignIn.h"
 #include "game/screens/PopupSuggestEnergyController.h"
 #include "game/screens/PopupSuggestScoin.h"
 #include "game/screens/UiSound.h"
@@ -28,7 +29,7 @@ constexpr engine::Vec2 kLeaderboardSize{900, 1400};
 }  // namespace
 
 void PopupManager::OnSingletonAwake() {
-    const std::array<std::string, 14> names{Settings::PopupSuggestEnergy,
+    const std::array<std::string, 15> names{Settings::PopupSuggestEnergy,
                                             Settings::PopupSuggestScoin,
                                             Settings::PopupGameOver,
                                             Settings::PopupChangeSkin,
@@ -41,7 +42,8 @@ void PopupManager::OnSingletonAwake() {
                                             Settings::ActivityIndicator,
                                             Settings::TapToPlay,
                                             TapToReturn,
-                                            PopupMapSetting};
+                                            PopupMapSetting,
+                                            Settings::PopupSignIn};
     for (std::size_t i = 0; i < names.size(); ++i) panels_[i].name = names[i];
     BindAll();
     engine::Ref<PopupManager> self(this);
@@ -125,12 +127,25 @@ void PopupManager::OpenPopupSuggestScoin(int value, bool isBuy, InsufficientType
     Open(Settings::PopupSuggestScoin);
 }
 
+void PopupManager::OpenPopupSignIn(NetworkSocialSdk::Submit submit) {
+    auto* popup = ControllerOf<PopupSignIn>(Settings::PopupSignIn);
+    if (!popup) {
+        if (submit) submit(std::nullopt, nullptr);
+        return;
+    }
+    // The player has the turn now, not the network.
+    HideActivityIndicator();
+    Open(Settings::PopupSignIn);
+    popup->Show(std::move(submit));
+}
+
 void PopupManager::OpenPopupNotification(const std::string& title, const std::string& text,
                                          Callback cancelCallback) {
     if (auto* popup = ControllerOf<PopupNotification>(Settings::PopupNotification)) {
         popup->SetText(title, text);
         popup->cancelCallback = std::move(cancelCallback);
     }
+    RaiseOverOthers(Settings::PopupNotification);
     Open(Settings::PopupNotification);
 }
 
@@ -142,6 +157,7 @@ void PopupManager::OpenPopupNotificationConfirm(const std::string& title,
         popup->confirmCallback = std::move(confirmCallback);
         popup->cancelCallback = std::move(cancelCallback);
     }
+    RaiseOverOthers(Settings::PopupNotificationConfirm);
     Open(Settings::PopupNotificationConfirm);
 }
 
@@ -301,6 +317,14 @@ engine::GameObject* PopupManager::Place(const engine::Prefab& prefab, engine::Ve
     popup.transform().SetPosition({0, 0, 0});
     popup.transform().SetLocalPosition({0, 0, 0});
     return &popup;
+}
+
+// A notice answers what is on screen, so it goes over the popups made from
+// templates after it (a leaderboard telling it is offline, say).
+void PopupManager::RaiseOverOthers(const std::string& name) {
+    Panel& panel = *FindPanel(name);
+    Bind(panel);
+    if (panel.object && panel.object->parent() == &gameObject()) panel.object->SetAsLastSibling();
 }
 
 void PopupManager::Opened(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Prefab.h"
 #include "game/boosters/ToolkitType.h"
 #include "game/core/Settings.h"
+#include "game/online/NetworkSocialSdk.h"
 #include "game/screens/InsufficientType.h"
 #include "game/util/Singleton.h"
 
@@ -61,6 +62,9 @@ class PopupManager : public Singleton<PopupManager> {
     // The switch pictures are refreshed first.
     void OpenPopupSetting();
     void OpenPopupMapSetting();
+    // The social network's sign-in; without the popup the sign-in is
+    // cancelled at once.
+    void OpenPopupSignIn(NetworkSocialSdk::Submit submit);
 
     // The offers and notices are set up first (texts, actions), so one
     // already shown is refreshed in place, without the open sound. A popup
@@ -134,11 +138,12 @@ class PopupManager : public Singleton<PopupManager> {
     engine::GameObject* Place(const engine::Prefab& prefab, engine::Vec2 size,
                               bool keepWorldPlacement);
     void Opened(const std::string& name);
+    void RaiseOverOthers(const std::string& name);
     // A new scene starts with every prompt and popup of the last one gone.
     void HideAll();
 
     // In the order the manager looks them up at start-up.
-    std::array<Panel, 14> panels_;
+    std::array<Panel, 15> panels_;
     engine::Ref<engine::GameObject> popupPlayLevel_;
     int playLevel_ = 0;
     std::vector<std::string> openedPopups_;

@@ -56,3 +56,17 @@ void PopupPlayLevelController::OnButtonPressed() {
 }
 
 }  // namespace taptail
+
+namespace taptail {
+
+void PopupPlayLevelController::OpenRankings() {
+    if (!rankings) return;
+    if (rankingsTitle) rankingsTitle->SetText("Level " + std::to_string(_currentLevel) + " Ranking");
+    rankings->SetActive(true);
+}
+
+void PopupPlayLevelController::CloseRankings() {
+    if (rankings) rankings->SetActive(false);
+}
+
+}  // namespace taptail

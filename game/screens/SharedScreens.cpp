@@ -15,6 +15,7 @@
 #include "game/core/Settings.h"
 #include "game/progress/SkinPopupTemplates.h"
 #include "game/screens/FadePanel.h"
+#include "game/screens/LeaderboardPopupTemplates.h"
 #include "game/screens/LevelPopupTemplates.h"
 #include "game/screens/MainActivityIndicator.h"
 #include "game/screens/OfferPopupTemplates.h"
@@ -22,6 +23,7 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/RecordNoticeShower.h"
 #include "game/screens/SettingsPopupTemplates.h"
+#include "game/screens/SignInPopupTemplates.h"
 
 namespace taptail {
 namespace {
@@ -65,7 +67,7 @@ engine::Prefab PopupCanvas() {
                   SettingsPopupTemplates::MapSetting(), SettingsPopupTemplates::UserStats(),
                   SkinPopupTemplates::ChangeSkin(), ToolkitPopupTemplates::Confirm(),
                   ToolkitPopupTemplates::Help(), OfferPopupTemplates::SuggestEnergy(),
-                  OfferPopupTemplates::SuggestScoin(),
+                  OfferPopupTemplates::SuggestScoin(), SignInPopupTemplates::SignIn(),
                   // Last: the notices answer the popups under them.
                   OfferPopupTemplates::Notification(), OfferPopupTemplates::NotificationConfirm()})
                 AddKeptPopup(root, popup);
@@ -75,6 +77,8 @@ engine::Prefab PopupCanvas() {
             auto& manager = root.AddComponent<PopupManager>();
             manager.popupPlayLevelPref = LevelPopupTemplates::PlayLevel();
             manager.popupFinishLevelPref = LevelPopupTemplates::FinishLevel();
+            manager.popupScoreLeaderboardPref = LeaderboardPopupTemplates::ScoreLeaderboard();
+            manager.popupStarLeaderboardPref = LeaderboardPopupTemplates::StarLeaderboard();
             root.AddComponent<RecordNoticeShower>();
         }};
 }

@@ -14,16 +14,18 @@
 namespace taptail::testing {
 
 // The game server with its social network, in this process on a free
-// loopback port, over a fresh SQLite database, with a clock that tests move.
+// loopback port, over a fresh SQLite database, with a clock that tests move
+// and leaderboard pages of `pageSize` rows.
 class SocialServer {
   public:
-    SocialServer() {
+    explicit SocialServer(std::int32_t pageSize = 20) {
         char pattern[] = "/tmp/taptail-social-XXXXXX";
         if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a data directory");
         directory_ = pattern;
         storage_ = server::OpenStorage((directory_ / "taptail.sqlite").string());
         server::ServerConfig config;
         config.clock = [this] { return now_.load(); };
+        config.pageSize = pageSize;
         server_ = std::make_unique<server::GameServer>(*storage_, accounts_, config);
         http_ = std::make_unique<server::HttpFrontend>(*server_, false, &api_);
         port_ = http_->Bind("127.0.0.1", 0);

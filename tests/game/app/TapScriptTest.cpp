@@ -20,14 +20,14 @@ TEST(TapScript, ReadsTimesPointsCommentsAndBlankLines) {
     EXPECT_DOUBLE_EQ(script->taps[2].time, 4.25);
 }
 
-TEST(TapScript, ReadsClicksHoldsAndKeys) {
+TEST(TapScript, ReadsClicksHoldsKeysAndTyping) {
     std::string error;
     const auto script = TapScript::Parse(
         "1 click MenuGameOver/Popup/ReplayButton\n2.5 key escape 0.5\n3 hold SprintButton 2\n"
-        "6 key shift 1.5\n",
+        "6 key shift 1.5\n7 type NameField  Ann   Smith # her name\n",
         error);
     ASSERT_TRUE(script) << error;
-    ASSERT_EQ(script->taps.size(), 4u);
+    ASSERT_EQ(script->taps.size(), 5u);
     EXPECT_EQ(script->taps[0].kind, TapScript::Kind::Click);
     EXPECT_EQ(script->taps[0].element, "MenuGameOver/Popup/ReplayButton");
     EXPECT_EQ(script->taps[1].kind, TapScript::Kind::Key);
@@ -37,6 +37,9 @@ TEST(TapScript, ReadsClicksHoldsAndKeys) {
     EXPECT_EQ(script->taps[2].element, "SprintButton");
     EXPECT_DOUBLE_EQ(script->taps[2].holdSeconds, 2);
     EXPECT_EQ(script->taps[3].element, "shift");
+    EXPECT_EQ(script->taps[4].kind, TapScript::Kind::Type);
+    EXPECT_EQ(script->taps[4].element, "NameField");
+    EXPECT_EQ(script->taps[4].text, "Ann Smith");
 }
 
 // Times after a scene line count from that scene's load, so they may start
@@ -61,7 +64,9 @@ TEST(TapScript, MalformedLinesAreErrorsNamingTheLine) {
         {"-1\n", "line 1: expected a time in seconds, 0 or more: \"-1\""},
         {"2 10\n",
          "line 1: expected \"TIME\", \"TIME X Y\", \"TIME click NAME\", \"TIME hold NAME "
-         "SECONDS\", \"TIME key KEY SECONDS\" or \"scene NAME\": \"2 10\""},
+         "SECONDS\", \"TIME key KEY SECONDS\", \"TIME type NAME TEXT\" or \"scene NAME\": "
+         "\"2 10\""},
+        {"2 type NameField\n", "line 1: expected \"TIME type NAME TEXT\": \"2 type NameField\""},
         {"2 hold SprintButton\n",
          "line 1: expected \"TIME hold NAME SECONDS\": \"2 hold SprintButton\""},
         {"scene\n", "line 1: expected \"scene NAME\": \"scene\""},

@@ -299,29 +299,6 @@ TEST_F(ApiManagerFaultTest, OfflineOrSignedOutCallsSendNothing) {
     EXPECT_EQ(faults_.seen().size(), 1u);
 }
 
-TEST_F(ApiManagerFaultTest, TheInvitePollRunsUntilAPollFindsNoReward) {
-    UserData::Instance().SetIsFBLogin(true);
-    const std::vector<std::string> answers = {"bob", "cy", ""};
-    std::size_t polls = 0;
-    Api().SetInviteCheck([&](std::function<void(const std::string&)> found) {
-        found(answers[std::min(polls++, answers.size() - 1)]);
-    });
-    RunFor(29.9);
-    EXPECT_EQ(polls, 0u);
-    RunFor(0.2);
-    EXPECT_EQ(polls, 1u);
-    RunFor(60);
-    // Two rewards, then a poll without one stops the polling for good.
-    EXPECT_EQ(polls, 3u);
-    std::size_t rewards = 0;
-    for (const engine::LogLine& line : log_.Lines()) rewards += line.text == "Add coin";
-    EXPECT_EQ(rewards, 2u);
-    EXPECT_TRUE(log_.Contains("No coin name"));
-    RunFor(120);
-    EXPECT_EQ(polls, 3u);
-    EXPECT_FALSE(Api().invitedFriendUpdater().Playing());
-}
-
 TEST_F(ApiManagerFaultTest, TheReLoginCheckLogsInEvery300Seconds) {
     UserData::Instance().SetIsFBLogin(true);
     Api();

@@ -25,9 +25,9 @@ class SocialSignInTest : protected WithSocialServer, public OnlineFixture {
         Connect(server_.url(), server_.key());
         auto sdk = std::make_unique<NetworkSocialSdk>(
             server_.url() + "/social",
-            [this](std::function<void(const std::optional<NetworkSocialSdk::Credentials>&)> done) {
+            [this](const NetworkSocialSdk::Submit& submit) {
                 ++dialogsShown_;
-                done(credentials_);
+                submit(credentials_, nullptr);
             });
         sdk_ = sdk.get();
         SocialSdk::Use(std::move(sdk));
@@ -135,6 +135,8 @@ TEST_F(SocialSignInTest, ASharedLevelIsPostedAfterSigningIn) {
     EXPECT_EQ(feed[0].value("link", ""), "https://example.org/taptail");
 }
 
+// The game's own poll, through FriendData: each poll pays for one accepted
+// invite, and the first poll that finds none ends the polling for the run.
 TEST_F(SocialSignInTest, AnAcceptedInvitePaysItsRewardOnceAlsoAfterARestart) {
     const std::string bob = server_.CreateAccount("Bob");
     const std::string cid = server_.CreateAccount("Cid");
@@ -162,11 +164,20 @@ TEST_F(SocialSignInTest, AnAcceptedInvitePaysItsRewardOnceAlsoAfterARestart) {
     Api();
     ASSERT_TRUE(Pump([&] { return UserData::Instance().Scoin() == before + 50; }, 40));
     EXPECT_EQ(FriendData::Instance().coinInvitedFriends(), std::vector<std::string>{cid});
+    // The next poll finds Cid not playing yet, and the polling stops for
+    // this run: Cid accepting later pays nothing until the next.
+    ASSERT_TRUE(Pump([&] { return LogMentions("No coin name"); }, 40));
+    EXPECT_FALSE(Api().invitedFriendUpdater().Playing());
+    const auto cidInvitations = server_.network().RequestsTo(cid);
+    ASSERT_EQ(cidInvitations.size(), 1u);
+    ASSERT_TRUE(server_.network().Accept(cidInvitations[0].id, cid));
+    for (int frame = 0; frame < 60 * 40; ++frame) engine_.Tick(kFrame);
+    EXPECT_EQ(UserData::Instance().Scoin(), before + 50);
 
-    // A new run finds nothing more to pay for Bob.
+    // A new run finds Cid, and nothing more to pay for Bob.
     FriendData::ForgetInstanceForTests();
     FriendData::Instance().CheckCoinInvitedFriend([&](const std::string& name) {
-        EXPECT_EQ(name, "");
+        EXPECT_EQ(name, "Cid");
         checked = true;
     });
     ASSERT_TRUE(Pump([&] { return checked; }));

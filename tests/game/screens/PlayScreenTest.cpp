@@ -112,22 +112,20 @@ TEST_F(PlayScreenTest, AFirstLaunchGoesToTheTutorialOnceItShips) {
     EXPECT_EQ(loads_, std::vector<std::string>{Settings::MapSelectScene});
 }
 
-TEST_F(PlayScreenTest, ASignedInPlayerIsLoggedInToTheServerWhenOnline) {
-    struct Case {
-        bool online;
-        bool serverLogin;
-    };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.online ? "online" : "offline");
-        Helper::SetOnlineCheckForTests([c] { return c.online; });
+// Only a login reply marks the server login: without a social sign-in to
+// send (none here) the map's first online call signs in instead.
+TEST_F(PlayScreenTest, ASignedInPlayerGoesToTheMapWithoutAServerLoginClaimed) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        Helper::SetOnlineCheckForTests([online] { return online; });
         UserData::Instance().SetIsFBLogin(true);
         ApiManager::Instance()->isServerLogin = false;
         log_.Clear();
         Launch();
         Tap();
         EXPECT_TRUE(log_.Contains("Init FB Successful"));
-        EXPECT_EQ(log_.Contains("Login Successful"), c.online);
-        EXPECT_EQ(ApiManager::Instance()->isServerLogin, c.serverLogin);
+        EXPECT_FALSE(log_.Contains("Login Successful"));
+        EXPECT_FALSE(ApiManager::Instance()->isServerLogin);
         EXPECT_FALSE(PopupManager::Instance()->isActivityIndicatorShown());
         Run(1);
         EXPECT_EQ(loads_, std::vector<std::string>{Settings::MapSelectScene});

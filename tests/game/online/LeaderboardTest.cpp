@@ -1,0 +1,227 @@
+#include <httplib.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "game/online/AvatarDownloader.h"
+#include "game/online/LeaderboardControllers.h"
+#include "game/online/LeaderboardPanelScore.h"
+#include "game/online/NetworkSocialSdk.h"
+#include "game/online/OnlineFixture.h"
+#include "game/online/RestEndpoint.h"
+#include "game/progress/MapManager.h"
+#include "game/screens/OfflineNotice.h"
+#include "game/screens/PopupManager.h"
+#include "game/screens/SharedScreens.h"
+#include "game/util/SceneObjectHelper.h"
+#include "support/SocialServer.h"
+
+namespace taptail::testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kPageSize = 4;
+
+struct WithSocialServer {
+    SocialServer server_{kPageSize};
+};
+
+// The map's leaderboards against our server and its social network over
+// loopback HTTP, driven through the popups as a player would.
+class LeaderboardTest : protected WithSocialServer, public OnlineFixture {
+  protected:
+    LeaderboardTest() {
+        SharedScreens::Ensure(engine_);
+        engine_.Tick(kFrame);
+    }
+
+    void GoOnline() {
+        Connect(server_.url(), server_.key());
+        SocialSdk::Use(std::make_unique<NetworkSocialSdk>(
+            server_.url() + "/social",
+            [this](const NetworkSocialSdk::Submit& submit) { submit(credentials_, nullptr); }));
+    }
+
+    // The player signs in and wins a board on another device.
+    void WinsElsewhere(const std::string& name, int level, int score) {
+        const auto token = server_.network().Login(name, "pw-" + name, {"user_friends"});
+        ASSERT_TRUE(token);
+        httplib::Client client(server_.url());
+        const json body{{"facebook_token", token->accessToken},
+                        {"num_energies", 5},
+                        {"num_scoins", 0},
+                        {"num_scoins_used", 0},
+                        {"num_scoins_earn", 0},
+                        {"levels", {{{"level_id", level}, {"score", score}, {"star", 3}}}}};
+        const auto reply = client.Post("/login_sync", {{"Request-Token", server_.key()}},
+                                       body.dump(), "application/json");
+        ASSERT_TRUE(reply && reply->status == 200) << name;
+    }
+
+    engine::GameObject& Popup(const std::string& name) {
+        engine::GameObject* popup = engine_.scene().Find(name);
+        EXPECT_TRUE(popup) << name;
+        return *popup;
+    }
+
+    template <class List>
+    List& ListIn(engine::GameObject& popup, const std::string& name) {
+        return *SceneObjectHelper::FindInChildren(popup, name)->GetComponent<List>();
+    }
+
+    void Click(engine::GameObject& popup, const std::string& control) {
+        ASSERT_TRUE(engine_.scene().FindObjectOfType<engine::EventSystem>()->Click(
+            *SceneObjectHelper::FindInChildren(popup, control)))
+            << control;
+    }
+
+    // A finger pulls the list up by most of its height and lets go.
+    void DragUp(const LeaderboardList& list) {
+        const engine::UiRect rect =
+            list.gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Vec2 start{rect.center().x, rect.max.y - 10};
+        for (int step = 0; step <= 12; ++step) {
+            const auto phase = step == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
+            engine_.input().InjectTouch(0, phase, start - engine::Vec2{0, 30.0f * step});
+            engine_.Tick(kFrame);
+        }
+        engine_.input().InjectTouch(0, engine::TouchPhase::Ended, start - engine::Vec2{0, 360});
+        engine_.Tick(kFrame);
+    }
+
+    static std::vector<std::string> Names(const LeaderboardList& list) {
+        std::vector<std::string> names;
+        for (const ScrollerData& row : list.data) names.push_back(row.name + " " + row.score);
+        return names;
+    }
+
+    std::optional<NetworkSocialSdk::Credentials> credentials_;
+};
+
+TEST_F(LeaderboardTest, TheGlobalRankingPagesToItsEndWithEveryShownRowsAvatar) {
+    GoOnline();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "Player " + std::to_string(i);
+        server_.CreateAccount(name);
+        WinsElsewhere(name, 1, 1000 - 10 * i);
+        expected.push_back(name + " " + std::to_string(1000 - 10 * i));
+    }
+    PopupManager::Instance()->OpenPopupScoreLeaderboard();
+    auto& list = ListIn<GlobalScoreLeaderboardController>(Popup(PopupManager::PopupScoreLeaderboard),
+                                                          "GlobalList");
+    ASSERT_TRUE(Pump([&] { return list.data.size() == kPageSize; }));
+    EXPECT_EQ(list.currentPage, 1);
+    // Each pull past the bottom asks for one page, the empty fourth ends it.
+    for (int page = 2; page <= 4; ++page) {
+        DragUp(list);
+        ASSERT_TRUE(Pump([&] { return !list.isLoadNewData; })) << page;
+        EXPECT_EQ(list.currentPage, page);
+    }
+    EXPECT_TRUE(list.isOutOfData);
+    DragUp(list);
+    EXPECT_EQ(list.currentPage, 4);
+    EXPECT_EQ(Names(list), expected);
+    EXPECT_EQ(list.data[9].rank, "10");
+
+    // Every row in sight gets its own picture, once.
+    const auto shownWithAvatars = [&] {
+        if (!list.scroller || list.scroller->activeCells().empty()) return false;
+        for (const auto& cell : list.scroller->activeCells()) {
+            const ScrollerData& row = list.data[static_cast<std::size_t>(cell->dataIndex)];
+            const auto* panel = cell->gameObject().GetComponent<LeaderboardPanelScore>();
+            if (!row.image || panel->avatar->sprite != row.image->name) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(Pump(shownWithAvatars));
+    ASSERT_TRUE(Pump([] { return AvatarDownloader::Instance()->pending() == 0; }));
+    const ScrollerData& last = list.data.back();
+    ASSERT_TRUE(last.image);
+    EXPECT_NE(last.image->name.find(last.url.substr(0, last.url.find('?'))), std::string::npos);
+    EXPECT_TRUE(last.image->hasTexture());
+    // Back at the top, rows that have their picture download nothing again.
+    list.scroller->SetScrollPosition(0);
+    engine_.Tick(kFrame);
+    ASSERT_TRUE(Pump(shownWithAvatars));
+}
+
+TEST_F(LeaderboardTest, FriendsAppearOnTheFriendsRankingsOnceEachHasWonABoard) {
+    GoOnline();
+    const std::string ann = server_.CreateAccount("Ann");
+    const std::string bob = server_.CreateAccount("Bob");
+    server_.CreateAccount("Cid");
+    server_.network().Befriend(ann, bob);
+    WinsElsewhere("Bob", 2, 700);
+    WinsElsewhere("Cid", 2, 900);  // plays, but is no friend of Ann's
+
+    // Signed out, the friends' tab offers the sign-in and asks for nothing.
+    PopupManager::Instance()->OpenPopupStarLeaderboard();
+    engine::GameObject& stars = Popup(PopupManager::PopupStarLeaderboard);
+    Click(stars, "FriendsTab");
+    engine_.Tick(kFrame);
+    auto& signedOut = ListIn<FriendStarsLeaderboardController>(stars, "FriendList");
+    EXPECT_TRUE(signedOut.loginBtn->activeSelf());
+    EXPECT_EQ(signedOut.currentPage, 0);
+    Click(stars, "CloseButton");
+
+    credentials_ = NetworkSocialSdk::Credentials{"Ann", "pw-Ann"};
+    ASSERT_TRUE(Await<ApiLoginResult>([&](auto callback) { Api().LoginSync(callback); }));
+    ASSERT_TRUE(UserData::Instance().IsFBLogin());
+    MapManager::Instance()->currentLevelPlayed = 2;
+    MapManager::Instance()->FinishLevel(500, 2);
+    ASSERT_TRUE(Pump([&] { return Api().restApi->pending() == 0; }));
+
+    PopupManager::Instance()->OpenPopupScoreLeaderboard();
+    engine::GameObject& scores = Popup(PopupManager::PopupScoreLeaderboard);
+    Click(scores, "FriendsTab");
+    auto& friends = ListIn<FriendScoreLeaderboardController>(scores, "FriendList");
+    ASSERT_TRUE(Pump([&] { return friends.data.size() == 2; }));
+    EXPECT_EQ(Names(friends), (std::vector<std::string>{"Bob 700", "Ann 500"}));
+    EXPECT_FALSE(friends.loginBtn->activeSelf());
+    Click(scores, "CloseButton");
+
+    // The level start popup ranks the level's players, friends on their tab.
+    PopupManager::Instance()->OpenPopupPlayLevel(2);
+    engine::GameObject& play = Popup(PopupManager::PopupPlayLevel);
+    Click(play, "RankingsButton");
+    engine::GameObject& rankings = *SceneObjectHelper::FindInChildren(play, "LevelRankings");
+    auto& everyone = ListIn<MapGlobalLeaderboard>(rankings, "GlobalList");
+    ASSERT_TRUE(Pump([&] { return everyone.data.size() == 3; }));
+    EXPECT_EQ(everyone.currentLevel, 2);
+    EXPECT_EQ(Names(everyone), (std::vector<std::string>{"Cid 900", "Bob 700", "Ann 500"}));
+    Click(rankings, "FriendsTab");
+    auto& levelFriends = ListIn<MapFriendLeaderboard>(rankings, "FriendList");
+    ASSERT_TRUE(Pump([&] { return levelFriends.data.size() == 2; }));
+    EXPECT_EQ(Names(levelFriends), (std::vector<std::string>{"Bob 700", "Ann 500"}));
+    Click(rankings, "RankingsCloseButton");
+    EXPECT_FALSE(rankings.activeSelf());
+    EXPECT_TRUE(play.activeSelf());
+}
+
+TEST_F(LeaderboardTest, OfflineTheRankingsSaySoOnceAndStayEmpty) {
+    PopupManager::Instance()->OpenPopupScoreLeaderboard();
+    engine::GameObject& popup = Popup(PopupManager::PopupScoreLeaderboard);
+    Click(popup, "FriendsTab");
+    Click(popup, "GlobalTab");
+    engine_.Tick(kFrame);
+    auto& list = ListIn<GlobalScoreLeaderboardController>(popup, "GlobalList");
+    EXPECT_TRUE(list.data.empty());
+    EXPECT_TRUE(PopupManager::Instance()->isShown(Settings::PopupNotification));
+    EXPECT_EQ(engine_.scene().FindObjectsOfType<OfflineNotice>().size(), 1u);
+    // A pull asks for nothing more, and the popup closes as ever.
+    DragUp(list);
+    EXPECT_EQ(list.currentPage, 1);
+    Click(popup, "CloseButton");
+    Pump([&] { return engine_.scene().Find(PopupManager::PopupScoreLeaderboard) == nullptr; }, 3);
+    EXPECT_EQ(engine_.scene().Find(PopupManager::PopupScoreLeaderboard), nullptr);
+}
+
+}  // namespace
+}  // namespace taptail::testing
