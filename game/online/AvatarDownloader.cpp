@@ -1,5 +1,7 @@
 #include "game/online/AvatarDownloader.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -43,7 +45,7 @@ void AvatarDownloader::FetchPicture(const std::string& pictureUrl, Done done) {
         result.addressFound = true;
         engine::PixelImage pixels;
         if (Succeeded(outcome) && engine::DecodePicture(outcome.body, pixels))
-            result.sprite = TextureHelper::ToSprite(pixels, "Avatar:" + pictureUrl);
+            result.sprite = TextureHelper::ToSprite(std::move(pixels), "Avatar:" + pictureUrl);
         else
             engine::Log::Info("Cannot download the picture " + pictureUrl);
         if (done) done(result);

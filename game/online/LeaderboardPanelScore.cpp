@@ -25,11 +25,11 @@ void LeaderboardPanelScore::SetData(const ScrollerData& data) {
 }
 
 void LeaderboardPanelScore::SetImage(const engine::Sprite& texture) {
-    if (avatar) avatar->sprite = texture.name;
+    if (avatar) avatar->SetSprite(texture);
 }
 
 void LeaderboardPanelScore::SetDefaultImage() {
-    if (avatar) avatar->sprite = defaultImage;
+    if (avatar) avatar->SetSprite(defaultImage);
 }
 
 void LeaderboardPanelScore::SetAttribute(int rankID, const std::string& avatarUrl,

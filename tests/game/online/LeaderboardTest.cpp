@@ -137,6 +137,9 @@ TEST_F(LeaderboardTest, TheGlobalRankingPagesToItsEndWithEveryShownRowsAvatar) {
             const ScrollerData& row = list.data[static_cast<std::size_t>(cell->dataIndex)];
             const auto* panel = cell->gameObject().GetComponent<LeaderboardPanelScore>();
             if (!row.image || panel->avatar->sprite != row.image->name) return false;
+            // The downloaded pixels themselves are drawn, not a name the atlas lacks.
+            if (!panel->avatar->texture || panel->avatar->texture != row.image->pixels)
+                return false;
         }
         return true;
     };
