@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +33,9 @@ class SocialServer {
         if (port_ <= 0) throw std::runtime_error("cannot listen on loopback");
         network_.SetPublicUrl(url());
         thread_ = std::thread([this] { http_->Listen(); });
+        // A stop before the listen loop runs is lost and the join below would
+        // wait for ever, so the server is handed out only once it serves.
+        while (!http_->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~SocialServer() {
         http_->Stop();

@@ -137,8 +137,10 @@ TEST_F(LeaderboardTest, TheGlobalRankingPagesToItsEndWithEveryShownRowsAvatar) {
             const ScrollerData& row = list.data[static_cast<std::size_t>(cell->dataIndex)];
             const auto* panel = cell->gameObject().GetComponent<LeaderboardPanelScore>();
             if (!row.image || panel->avatar->sprite != row.image->name) return false;
-            // The downloaded pixels themselves are drawn, not a name the atlas lacks.
-            if (!panel->avatar->texture || panel->avatar->texture != row.image->pixels)
+            // The downloaded pixels are drawn, not a name the atlas lacks. Of two
+            // downloads for one row the view may hold the other, equal copy.
+            const engine::PixelImage* shown = panel->avatar->texture.get();
+            if (!shown || !row.image->pixels || shown->pixels != row.image->pixels->pixels)
                 return false;
         }
         return true;
