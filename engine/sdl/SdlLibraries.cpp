@@ -97,6 +97,7 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_GetWindowDisplayIndex, (SDL_Window * window)
 TAPTAIL_SDL_FORWARD(kCore, Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h),
                     (window, w, h))
+TAPTAIL_SDL_FORWARD(kCore, SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_InitSubSystem, (Uint32 flags), (flags))
 TAPTAIL_SDL_FORWARD(kCore, SDL_bool, SDL_IntersectRect,
                     (const SDL_Rect* a, const SDL_Rect* b, SDL_Rect* result), (a, b, result))
