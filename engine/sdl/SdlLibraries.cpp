@@ -159,6 +159,7 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_UpdateTexture,
                     (SDL_Texture * texture, const SDL_Rect* rect, const void* pixels, int pitch),
                     (texture, rect, pixels, pitch))
 TAPTAIL_SDL_FORWARD(kCore, char*, SDL_getenv, (const char* name), (name))
+TAPTAIL_SDL_FORWARD(kCore, void*, SDL_realloc, (void* mem, size_t size), (mem, size))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_setenv, (const char* name, const char* value, int overwrite),
                     (name, value, overwrite))
 
