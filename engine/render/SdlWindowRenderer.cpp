@@ -37,6 +37,7 @@ void SdlWindowRenderer::ToggleFullscreen() {
 
 void SdlWindowRenderer::EndFrame() {
     if (!renderer()) return;
+    FinishFrame();
     if (captureNext_ && !ReadTarget(captured_))
         Log::Error(std::string("Cannot read the window's frame: ") + SDL_GetError());
     captureNext_ = false;

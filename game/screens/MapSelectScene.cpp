@@ -69,6 +69,8 @@ void MapSelectScene::Build(engine::Engine& engine) {
     controller.mapContentPanel = hud.mapContentPanel;
     controller.scrollRect = hud.scrollRect;
     controller.loginFBBtn = hud.loginFBBtn;
+    controller.avatar = hud.avatar;
+    controller.username = hud.username;
     controller.survivalButton = hud.survivalButton;
     controller.survivalBestText = hud.survivalBestText;
     controller.starUI = MapArt::kStarFilledSprite;

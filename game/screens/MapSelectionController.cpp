@@ -74,6 +74,7 @@ void MapSelectionController::PlaySurvival() {
 
 void MapSelectionController::Update() {
     if (energyText) energyText->SetText(std::to_string(UserData::Instance().Energy()));
+    ShowSignIn();
 }
 
 engine::GameObject* MapSelectionController::MapButtonAt(int entry) const {
@@ -361,10 +362,7 @@ void MapSelectionController::watchVideoCoins() {
 void MapSelectionController::LoginFB(std::function<void()> callback) {
     engine::Ref<MapSelectionController> self(this);
     ServerSignIn::Start([self, callback] {
-        if (self) {
-            self->SettingLevelBtn();
-            self->GetFriendHightestLevel();
-        }
+        if (self) self->ShowSignedInProgress();
         if (callback) callback();
     });
 }

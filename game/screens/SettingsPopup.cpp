@@ -115,10 +115,8 @@ void SettingsPopup::LoginFB(std::function<void()> callback) {
     engine::Ref<SettingsPopup> self(this);
     ServerSignIn::Start([self, callback] {
         if (self && self->mapSelection)
-            if (auto* map = self->mapSelection->GetComponent<MapSelectionController>()) {
-                map->SettingLevelBtn();
-                map->GetFriendHightestLevel();
-            }
+            if (auto* map = self->mapSelection->GetComponent<MapSelectionController>())
+                map->ShowSignedInProgress();
         if (self) self->ShowSignedIn(true);
         if (callback) callback();
     });
