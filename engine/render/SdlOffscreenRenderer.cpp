@@ -20,6 +20,7 @@ SdlOffscreenRenderer::SdlOffscreenRenderer(int width, int height) {
     if (!renderer)
         Log::Error(std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
     Adopt(renderer);
+    if (surface_) KeepStaticLayer(surface_->format->format);
 }
 
 SdlOffscreenRenderer::~SdlOffscreenRenderer() {
@@ -28,6 +29,7 @@ SdlOffscreenRenderer::~SdlOffscreenRenderer() {
 }
 
 void SdlOffscreenRenderer::EndFrame() {
+    FinishFrame();
     // Flushes the batched draws into the surface.
     if (renderer()) SDL_RenderFlush(renderer());
 }

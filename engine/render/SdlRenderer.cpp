@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/render/SdlStretchedCopies.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,10 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::DestroyRenderer() {
+    stretched_.reset();
+    if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+    layerTexture_ = nullptr;
+    layer_.reset();
     CloseFonts();
     if (ttfStarted_) TTF_Quit();
     ttfStarted_ = false;
@@ -56,7 +61,11 @@ void SdlRenderer::SetCommonHints() {
 
 void SdlRenderer::Adopt(SDL_Renderer* renderer) {
     renderer_ = renderer;
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        stretched_ = std::make_unique<SdlStretchedCopies>(renderer_);
 }
 
 int SdlRenderer::width() const {
@@ -92,13 +101,88 @@ void SdlRenderer::SetDrawColor(Color color) {
 
 void SdlRenderer::BeginFrame(Color clear) {
     if (!renderer_) return;
+    if (stretched_) stretched_->NextFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SetDrawColor(clear);
-    SDL_RenderClear(renderer_);
+    clipped_ = false;
+    StaticLayer::Call call;
+    call.kind = StaticLayer::Kind::Clear;
+    call.color = clear;
+    call.footprint = {0, 0, width(), height()};
+    if (!layer_) {
+        DrawCall(call);
+        return;
+    }
+    heldBack_.clear();
+    heldBack_.push_back(call);
+    holdingBack_ = true;
+}
+
+void SdlRenderer::KeepStaticLayer(std::uint32_t outputFormat) {
+    if (!renderer_) return;
+    layer_ = std::make_unique<StaticLayer>();
+    layerFormat_ = outputFormat;
+}
+
+void SdlRenderer::FinishFrame() {
+    DrawHeldBack();
+}
+
+SDL_Texture* SdlRenderer::LayerTexture() {
+    int w = 0, h = 0, layerW = 0, layerH = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (layerTexture_) SDL_QueryTexture(layerTexture_, nullptr, nullptr, &layerW, &layerH);
+    if (layerTexture_ && (layerW != w || layerH != h)) {
+        SDL_DestroyTexture(layerTexture_);
+        layerTexture_ = nullptr;
+    }
+    if (!layerTexture_) {
+        layer_->Forget();
+        layerTexture_ =
+            SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (layerTexture_) SDL_SetTextureBlendMode(layerTexture_, SDL_BLENDMODE_NONE);
+    }
+    return layerTexture_;
+}
+
+void SdlRenderer::DrawHeldBack() {
+    if (!holdingBack_) return;
+    holdingBack_ = false;
+    SDL_Texture* texture = LayerTexture();
+    const StaticLayer::Plan plan = layer_->Place(heldBack_);
+    if (!texture || plan.layer.empty()) {
+        if (!texture) layer_->Forget();
+        for (const StaticLayer::Call& call : heldBack_) DrawCall(call);
+        return;
+    }
+    if (plan.redraw) {
+        SDL_SetRenderTarget(renderer_, texture);
+        for (std::size_t i : plan.layer) DrawCall(heldBack_[i]);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    // Replaces every pixel: the layer starts with the frame's clear.
+    SDL_RenderCopyF(renderer_, texture, nullptr, nullptr);
+    for (std::size_t i : plan.rest) DrawCall(heldBack_[i]);
+}
+
+void SdlRenderer::DrawCall(const StaticLayer::Call& call) {
+    switch (call.kind) {
+        case StaticLayer::Kind::Clear:
+            SetDrawColor(call.color);
+            SDL_RenderClear(renderer_);
+            break;
+        case StaticLayer::Kind::Fill:
+            FillRectNow(call.rect, call.color);
+            break;
+        case StaticLayer::Kind::Sprite:
+            DrawSpriteNow(call.quad);
+            break;
+    }
 }
 
 void SdlRenderer::SetClip(std::optional<PixelRect> rect) {
     if (!renderer_) return;
+    DrawHeldBack();
+    clipped_ = rect.has_value();
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -109,6 +193,8 @@ void SdlRenderer::SetClip(std::optional<PixelRect> rect) {
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
     if (texture < 0 || texture >= static_cast<int>(textures_.size()) || !textures_[texture]) return;
+    if (stretched_) stretched_->Forget(texture);
+    if (layer_) layer_->Forget();
     SDL_DestroyTexture(textures_[texture]);
     textures_[texture] = nullptr;
 }
@@ -116,6 +202,27 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
 void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
     if (!renderer_ || quad.texture < 0 || quad.texture >= static_cast<int>(textures_.size()))
         return;
+    if (holdingBack_) {
+        StaticLayer::Call call;
+        call.quad = quad;
+        call.quad.label = {};
+        const float x = quad.center.x - quad.size.x / 2, y = quad.center.y - quad.size.y / 2;
+        if (quad.angleDegrees == 0 && !quad.flipX && !quad.flipY) {
+            call.footprint = {static_cast<int>(x), static_cast<int>(y),
+                              static_cast<int>(quad.size.x), static_cast<int>(quad.size.y)};
+        } else {
+            // Turned, it stays within the circle round its corners.
+            const int reach = static_cast<int>((quad.size.x + quad.size.y) / 2) + 2;
+            const int cx = static_cast<int>(quad.center.x), cy = static_cast<int>(quad.center.y);
+            call.footprint = {cx - reach, cy - reach, 2 * reach, 2 * reach};
+        }
+        heldBack_.push_back(call);
+        return;
+    }
+    DrawSpriteNow(quad);
+}
+
+void SdlRenderer::DrawSpriteNow(const SpriteQuad& quad) {
     SDL_Texture* texture = textures_[quad.texture];
     if (!texture) return;
     SetTint(texture, quad.tint);
@@ -125,11 +232,41 @@ void SdlRenderer::DrawSprite(const SpriteQuad& quad) {
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     // Most sprites are neither turned nor mirrored: the plain copy is much
     // cheaper than the rotating one, above all in the software renderer.
-    if (flip == 0 && quad.angleDegrees == 0)
-        SDL_RenderCopyF(renderer_, texture, &source, &target);
-    else
+    if (flip == 0 && quad.angleDegrees == 0) {
+        // SDL rounds the target toward zero, and stretches only when the
+        // rounded size is not the source's.
+        const SDL_Rect whole{static_cast<int>(target.x), static_cast<int>(target.y),
+                             static_cast<int>(target.w), static_cast<int>(target.h)};
+        // Under a clip SDL stretches only the part inside it, which a kept
+        // copy would not reproduce.
+        if (stretched_ && !clipped_ && (whole.w != source.w || whole.h != source.h))
+            CopyStretched(quad.texture, texture, source, whole, quad.tint);
+        else
+            SDL_RenderCopyF(renderer_, texture, &source, &target);
+    } else
         SDL_RenderCopyExF(renderer_, texture, &source, &target, quad.angleDegrees, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::CopyStretched(TextureId id, SDL_Texture* texture, const SDL_Rect& source,
+                                const SDL_Rect& target, Color tint) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect output{0, 0, w, h};
+    SDL_Rect shown;
+    // Wholly outside: SDL would still stretch it before clipping it away.
+    if (!SDL_IntersectRect(&target, &output, &shown)) return;
+    const auto copy = stretched_->Find(id, texture, source, target, shown);
+    if (!copy) {
+        const SDL_FRect to{static_cast<float>(target.x), static_cast<float>(target.y),
+                           static_cast<float>(target.w), static_cast<float>(target.h)};
+        SDL_RenderCopyF(renderer_, texture, &source, &to);
+        return;
+    }
+    SetTint(copy->texture, tint);
+    const SDL_FRect to{static_cast<float>(copy->target.x), static_cast<float>(copy->target.y),
+                       static_cast<float>(copy->target.w), static_cast<float>(copy->target.h)};
+    SDL_RenderCopyF(renderer_, copy->texture, nullptr, &to);
 }
 
 void SdlRenderer::SetFontPath(std::string path) {
@@ -180,6 +317,7 @@ void SdlRenderer::CloseFonts() {
 
 void SdlRenderer::DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,
                            TextAlign align) {
+    DrawHeldBack();
     const int size = static_cast<int>(std::lround(pixelHeight));
     if (!renderer_ || text.empty() || size <= 0) return;
     SDL_Texture* texture = TextTexture(text, size);
@@ -205,12 +343,31 @@ float SdlRenderer::TextWidth(std::string_view text, float pixelHeight) {
 
 void SdlRenderer::FillRect(PixelRect rect, Color color) {
     if (!renderer_) return;
+    if (holdingBack_) {
+        StaticLayer::Call call;
+        call.kind = StaticLayer::Kind::Fill;
+        call.rect = rect;
+        call.color = color;
+        call.footprint = rect;
+        heldBack_.push_back(call);
+        return;
+    }
+    FillRectNow(rect, color);
+}
+
+void SdlRenderer::FillRectNow(PixelRect rect, Color color) {
     SetDrawColor(color);
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    // An opaque fill blends to its own colour: writing it is the same
+    // pixels, and SDL's software renderer writes far faster than it blends.
+    const bool opaque = Channel(color.a) == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::OutlineRect(PixelRect rect, Color color) {
+    DrawHeldBack();
     if (!renderer_) return;
     SetDrawColor(color);
     const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
@@ -218,6 +375,7 @@ void SdlRenderer::OutlineRect(PixelRect rect, Color color) {
 }
 
 void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {
+    DrawHeldBack();
     if (!renderer_ || radius <= 0) return;
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     SDL_Vertex vertices[kCircleSegments + 1];
@@ -237,6 +395,7 @@ void SdlRenderer::FillCircle(Vec2 center, float radius, Color color) {
 
 void SdlRenderer::DrawTriangles(TextureId texture, std::span<const MeshVertex> vertices,
                                 std::span<const int> indices, std::string_view) {
+    DrawHeldBack();
     if (!renderer_ || vertices.empty() || indices.size() < 3) return;
     SDL_Texture* picture = nullptr;
     if (texture >= 0 && texture < static_cast<int>(textures_.size())) {

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticLayer.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class SdlStretchedCopies;
 
 // Drawing through an SDL_Renderer; the window and offscreen backends differ
 // only in where the renderer draws. SDL's draw batching stays on.
@@ -55,6 +61,13 @@ class SdlRenderer : public Renderer {
     void DestroyRenderer();
     // The current target's pixels, or false.
     bool ReadTarget(PixelImage& out);
+    // Keeps the frame's unchanging first calls drawn in a layer of the
+    // output's pixel format (see StaticLayer); for SDL's software renderer,
+    // where drawing them again costs most of a frame.
+    void KeepStaticLayer(std::uint32_t outputFormat);
+    // Draws what the frame has held back for the layer; owners call it
+    // first in EndFrame.
+    void FinishFrame();
     SDL_Renderer* renderer() const { return renderer_; }
 
   private:
@@ -64,8 +77,27 @@ class SdlRenderer : public Renderer {
     // The fonts and the lines drawn with them.
     void CloseFonts();
     void SetDrawColor(Color color);
+    void DrawSpriteNow(const SpriteQuad& quad);
+    void FillRectNow(PixelRect rect, Color color);
+    void DrawCall(const StaticLayer::Call& call);
+    // Draws the calls held back so far, through the layer where it serves,
+    // and draws the rest of the frame as it comes.
+    void DrawHeldBack();
+    // The layer texture at the output's size; null when it cannot be made.
+    SDL_Texture* LayerTexture();
+    // Copies `source` of the texture stretched into `target` (whole pixels).
+    void CopyStretched(TextureId id, SDL_Texture* texture, const SDL_Rect& source,
+                       const SDL_Rect& target, Color tint);
 
     SDL_Renderer* renderer_ = nullptr;
+    // Only for SDL's software renderer, which stretches slowly.
+    std::unique_ptr<SdlStretchedCopies> stretched_;
+    bool clipped_ = false;
+    std::unique_ptr<StaticLayer> layer_;
+    std::uint32_t layerFormat_ = 0;
+    SDL_Texture* layerTexture_ = nullptr;
+    std::vector<StaticLayer::Call> heldBack_;
+    bool holdingBack_ = false;
     std::vector<SDL_Texture*> textures_;
     std::string fontPath_;
     bool fontFailureLogged_ = false;

@@ -87,13 +87,20 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_GetDisplayUsableBounds, (int displayIndex, S
 TAPTAIL_SDL_FORWARD(kCore, const char*, SDL_GetError, (), ())
 TAPTAIL_SDL_FORWARD(kCore, Uint64, SDL_GetPerformanceCounter, (), ())
 TAPTAIL_SDL_FORWARD(kCore, Uint64, SDL_GetPerformanceFrequency, (), ())
+TAPTAIL_SDL_FORWARD(kCore, int, SDL_GetRendererInfo,
+                    (SDL_Renderer * renderer, SDL_RendererInfo* info), (renderer, info))
+TAPTAIL_SDL_FORWARD(kCore, SDL_Texture*, SDL_GetRenderTarget, (SDL_Renderer * renderer),
+                    (renderer))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_GetRendererOutputSize,
                     (SDL_Renderer * renderer, int* w, int* h), (renderer, w, h))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_GetWindowDisplayIndex, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h),
                     (window, w, h))
+TAPTAIL_SDL_FORWARD(kCore, SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_InitSubSystem, (Uint32 flags), (flags))
+TAPTAIL_SDL_FORWARD(kCore, SDL_bool, SDL_IntersectRect,
+                    (const SDL_Rect* a, const SDL_Rect* b, SDL_Rect* result), (a, b, result))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_LockSurface, (SDL_Surface * surface), (surface))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_PollEvent, (SDL_Event * event), (event))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_QueryTexture,
@@ -128,6 +135,8 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_RenderReadPixels,
                     (SDL_Renderer * renderer, const SDL_Rect* rect, Uint32 format, void* pixels,
                      int pitch),
                     (renderer, rect, format, pixels, pitch))
+TAPTAIL_SDL_FORWARD(kCore, int, SDL_SetRenderTarget,
+                    (SDL_Renderer * renderer, SDL_Texture* texture), (renderer, texture))
 TAPTAIL_SDL_FORWARD(kCore, SDL_bool, SDL_SetHint, (const char* name, const char* value),
                     (name, value))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_SetRenderDrawBlendMode,
@@ -150,6 +159,7 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_UpdateTexture,
                     (SDL_Texture * texture, const SDL_Rect* rect, const void* pixels, int pitch),
                     (texture, rect, pixels, pitch))
 TAPTAIL_SDL_FORWARD(kCore, char*, SDL_getenv, (const char* name), (name))
+TAPTAIL_SDL_FORWARD(kCore, void*, SDL_realloc, (void* mem, size_t size), (mem, size))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_setenv, (const char* name, const char* value, int overwrite),
                     (name, value, overwrite))
 

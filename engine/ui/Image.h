@@ -31,11 +31,6 @@ class Image : public Component {
         sprite = picture.name;
         texture = picture.pixels;
     }
-    // Shows a shipped picture by name, dropping any picture made at run time.
-    void SetSprite(std::string name) {
-        sprite = std::move(name);
-        texture.reset();
-    }
 };
 
 }  // namespace engine

@@ -76,8 +76,8 @@ bool ScriptPlayer::Hold(engine::Engine& engine, const TapScript::Tap& action, st
 bool ScriptPlayer::Type(engine::Engine& engine, const TapScript::Tap& action, std::string& error) {
     engine::GameObject* element = FindElement(engine, action.element);
     if (element && !element->GetComponent<engine::InputField>()) {
-        error = "line " + std::to_string(action.line) + ": " + action.element +
-                " is not a text field";
+        error =
+            "line " + std::to_string(action.line) + ": " + action.element + " is not a text field";
         return false;
     }
     // The click gives the field the focus; the text arrives with the next frame.

@@ -58,4 +58,12 @@ std::vector<LevelFiles::Level> LevelFiles::ShippedLevels() {
     return levels;
 }
 
+std::vector<LevelFiles::Level> LevelFiles::PlayableLevels() {
+    std::vector<Level> levels = ShippedLevels();
+    std::size_t run = 0;
+    while (run < levels.size() && levels[run].number == static_cast<int>(run) + 1) ++run;
+    levels.resize(run);
+    return levels;
+}
+
 }  // namespace taptail

@@ -28,6 +28,9 @@ class LevelFiles {
     static std::filesystem::path LevelPath(int level);
     // Every Level<N>.tmj of the levels directory, by number.
     static std::vector<Level> ShippedLevels();
+    // The shipped levels the map can offer: Level1, Level2 and on up to the
+    // first number without a board, since a button opens its board by number.
+    static std::vector<Level> PlayableLevels();
 
     // The number of a name "Level<N><suffix>" with 1 to 6 digits, or none.
     static std::optional<int> NumberOf(std::string_view name, std::string_view suffix = {});

@@ -29,7 +29,9 @@ void LeaderboardPanelScore::SetImage(const engine::Sprite& texture) {
 }
 
 void LeaderboardPanelScore::SetDefaultImage() {
-    if (avatar) avatar->SetSprite(defaultImage);
+    if (!avatar) return;
+    avatar->sprite = defaultImage;
+    avatar->texture.reset();
 }
 
 void LeaderboardPanelScore::SetAttribute(int rankID, const std::string& avatarUrl,

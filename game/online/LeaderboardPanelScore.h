@@ -22,7 +22,7 @@ class LeaderboardPanelScore : public engine::Behaviour {
     // Shown while the row has no avatar.
     std::string defaultImage;
     // Longer names end in an ellipsis, so they stay clear of the score.
-    static constexpr std::size_t kNameCharacters = 14;
+    static constexpr std::size_t kNameCharacters = 12;
 
     void SetData(const ScrollerData& data);
     void SetImage(const engine::Sprite& texture);

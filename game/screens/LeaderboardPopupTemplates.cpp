@@ -27,6 +27,8 @@ constexpr engine::Vec2 kListAt{0, -160};
 constexpr engine::Vec2 kListSize{780, 900};
 constexpr engine::Vec2 kWellSize{800, 920};
 constexpr float kRowFont = 40;
+// A little smaller, so a shortened name stays clear of an eight-digit score.
+constexpr float kNameFont = 36;
 constexpr float kRankFont = 34;
 const engine::Color kRankInk = engine::Color::White();
 
@@ -62,7 +64,7 @@ Friend& BuildRankings(engine::GameObject& holder, engine::GameObject& panel) {
 
     engine::GameObject& login =
         PopupLayout::Element(friends.gameObject(), "LoginPanel", {0, 0}, kListSize);
-    engine::Text& line = PopupLayout::Label(login, "LoginText", {0, 130}, {640, 220},
+    engine::Text& line = PopupLayout::Label(login, "LoginText", {0, 130}, {700, 220},
                                             PopupLayout::kBodyFontSize,
                                             "Sign in to see how your friends are doing");
     line.wrap = true;
@@ -105,7 +107,7 @@ void BuildRow(engine::GameObject& root) {
     panel.defaultImage = SettingsPopupTemplates::kAvatarSprite;
     panel.avatar =
         &PopupLayout::Picture(root, "Avatar", panel.defaultImage, {-195, 0}, {92, 92});
-    panel.username = &PopupLayout::Label(root, "Username", {30, 0}, {310, 60}, kRowFont);
+    panel.username = &PopupLayout::Label(root, "Username", {30, 0}, {310, 60}, kNameFont);
     panel.username->alignment = engine::TextAlign::Left;
     panel.score = &PopupLayout::Label(root, "Score", {280, 0}, {170, 60}, kRowFont);
     panel.score->alignment = engine::TextAlign::Right;

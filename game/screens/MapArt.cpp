@@ -65,6 +65,8 @@ constexpr engine::Vec2 kStarSize{0.32f, 0.32f};
 constexpr engine::Vec2 kStarPlaces[3] = {{-0.34f, 0.5f}, {0, 0.6f}, {0.34f, 0.5f}};
 constexpr engine::Vec2 kFriendPlaces[3] = {{-0.62f, -0.2f}, {0.62f, -0.2f}, {0, -0.62f}};
 constexpr engine::Vec2 kFriendSize{0.36f, 0.36f};
+// The picture fills the frame inside its 4-pixel border (28 of 36 pixels).
+constexpr float kFriendPictureShare = 0.76f;
 constexpr float kDigitScale = 0.45f;
 constexpr engine::Vec2 kOverlaySize{3.8f, 1.2f};
 constexpr float kSceneryX = 2.05f;
@@ -219,8 +221,8 @@ engine::GameObject& AddEntry(engine::Scene& scene, engine::GameObject& root, int
                   kStarSize, kOnButton);
         engine::GameObject& slot = Piece(scene, button, *friends[i], kFriendPlaces[i]);
         AddSprite(slot, "Map/FriendSlot", kFriendSize, kOnButton);
-        AddSprite(Piece(scene, slot, Settings::FriendAvatarContent, {}), "", kFriendSize * 0.8f,
-                  kOnButton + 1);
+        AddSprite(Piece(scene, slot, Settings::FriendAvatarContent, {}), "",
+                  kFriendSize * kFriendPictureShare, kOnButton + 1);
         slot.SetActive(false);
     }
     auto& touch = button.AddComponent<NonCanvasButton>();

@@ -13,6 +13,7 @@
 #include "game/screens/MapScrollRect.h"
 #include "game/screens/MapSelectionController.h"
 #include "game/screens/PopupLayout.h"
+#include "game/screens/SettingsPopupTemplates.h"
 #include "game/screens/StringConstrain.h"
 
 namespace taptail {
@@ -30,6 +31,14 @@ constexpr engine::Vec2 kSurvivalAt{395, -165};
 constexpr engine::Vec2 kSurvivalSize{250, 110};
 constexpr float kSurvivalFont = 40;
 constexpr float kSurvivalBestFont = 30;
+constexpr engine::Vec2 kLoginAt{90, -150};
+constexpr engine::Vec2 kLoginSize{250, 90};
+constexpr float kLoginFont = 44;
+constexpr float kAvatarSize = 90;
+constexpr engine::Vec2 kAvatarAt{-30, -150};
+constexpr engine::Vec2 kNameAt{145, -150};
+constexpr engine::Vec2 kNameSize{210, 60};
+constexpr float kNameFont = 38;
 
 engine::GameObject& Stretched(engine::Scene& scene, const std::string& name,
                               engine::GameObject& parent) {
@@ -141,10 +150,26 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
                   controller, &MapSelectionController::ShowScoresLeaderboard);
     ControlButton(bar, "StarLeaderboardButton", "Map/StarBoardButton", {-140, -150}, plus,
                   controller, &MapSelectionController::ShowStarsLeaderboard);
-    engine::Button& login =
-        PopupLayout::TextButton(bar, "loginFBBtn", "Log in", {400, -150}, {220, 90});
+    // Between the leaderboards and the survival button: the sign-in while
+    // signed out, the player's picture and name while signed in.
+    engine::Button& login = ControlButton(bar, "loginFBBtn", PopupLayout::kButtonSprite, kLoginAt,
+                                          kLoginSize, controller, &MapSelectionController::LoginFB);
+    PopupLayout::Label(login.gameObject(), "Caption", {0, 4}, kLoginSize, kLoginFont,
+                       StringConstrain::MapSignInCaption)
+        .color = engine::Color::White();
     login.gameObject().SetActive(false);
     built.loginFBBtn = login.gameObject();
+    engine::GameObject& avatar =
+        PopupLayout::Element(bar, "PlayerAvatar", kAvatarAt, {kAvatarSize, kAvatarSize});
+    PopupLayout::Picture(avatar, "Avatar", SettingsPopupTemplates::kAvatarSprite, {0, 0},
+                         {kAvatarSize, kAvatarSize});
+    avatar.SetActive(false);
+    built.avatar = avatar.GetComponent<engine::RectTransform>();
+    engine::Text& name = PopupLayout::Label(bar, "PlayerName", kNameAt, kNameSize, kNameFont);
+    name.alignment = engine::TextAlign::Left;
+    name.color = engine::Color::White();
+    name.gameObject().SetActive(false);
+    built.username = name;
 
     // Survival play, shown once it is open.
     engine::Button& survival =

@@ -29,6 +29,8 @@ class MapHud {
         engine::Ref<engine::Text> coinText;
         engine::Ref<engine::Text> energyText;
         engine::Ref<engine::GameObject> loginFBBtn;
+        engine::Ref<engine::RectTransform> avatar;
+        engine::Ref<engine::Text> username;
         engine::Ref<engine::GameObject> survivalButton;
         engine::Ref<engine::Text> survivalBestText;
     };

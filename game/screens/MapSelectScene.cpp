@@ -36,12 +36,16 @@ CameraMovement& AddCamera(engine::Scene& scene) {
 }
 
 int PlayableLevels() {
-    const int shipped = static_cast<int>(LevelFiles::ShippedLevels().size());
+    const std::size_t shipped = LevelFiles::ShippedLevels().size();
+    const int playable = static_cast<int>(LevelFiles::PlayableLevels().size());
     if (shipped == 0) engine::Log::Error("The map found no shipped levels");
-    if (shipped > MapLayout::kLevelsOnMap)
+    if (static_cast<std::size_t>(playable) < shipped)
+        engine::Log::Error("The map stops at level " + std::to_string(playable) +
+                           ": there is no board Level" + std::to_string(playable + 1));
+    if (playable > MapLayout::kLevelsOnMap)
         engine::Log::Error("The map shows only the first " +
                            std::to_string(MapLayout::kLevelsOnMap) + " levels");
-    return std::min(shipped, MapLayout::kLevelsOnMap);
+    return std::min(playable, MapLayout::kLevelsOnMap);
 }
 
 }  // namespace
@@ -65,6 +69,8 @@ void MapSelectScene::Build(engine::Engine& engine) {
     controller.mapContentPanel = hud.mapContentPanel;
     controller.scrollRect = hud.scrollRect;
     controller.loginFBBtn = hud.loginFBBtn;
+    controller.avatar = hud.avatar;
+    controller.username = hud.username;
     controller.survivalButton = hud.survivalButton;
     controller.survivalBestText = hud.survivalBestText;
     controller.starUI = MapArt::kStarFilledSprite;

@@ -12,14 +12,12 @@
 #include "game/ads/Analytics.h"
 #include "game/ads/FaceBookAds.h"
 #include "game/core/Settings.h"
-#include "game/online/ApiManager.h"
-#include "game/progress/Helper.h"
 #include "game/progress/MapManager.h"
 #include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
-#include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/ServerSignIn.h"
 #include "game/screens/StringConstrain.h"
 #include "game/screens/UiSound.h"
 #include "game/util/NonCanvasButton.h"
@@ -76,6 +74,7 @@ void MapSelectionController::PlaySurvival() {
 
 void MapSelectionController::Update() {
     if (energyText) energyText->SetText(std::to_string(UserData::Instance().Energy()));
+    ShowSignIn();
 }
 
 engine::GameObject* MapSelectionController::MapButtonAt(int entry) const {
@@ -361,25 +360,9 @@ void MapSelectionController::watchVideoCoins() {
 }
 
 void MapSelectionController::LoginFB(std::function<void()> callback) {
-    ApiManager* api = ApiManager::Instance();
-    if (!api || !Helper::IsOnline()) {
-        OfflineNotice::Raise();
-        return;
-    }
-    PopupManager::Instance()->ShowActivityIndicator();
     engine::Ref<MapSelectionController> self(this);
-    api->LoginSync([self, callback](std::shared_ptr<ApiLoginResult> result) {
-        PopupManager::Instance()->HideActivityIndicator();
-        if (!result) return;
-        if (result->Code != Settings::SuccessCode) {
-            engine::Log::Info("Sign-in refused: " + result->Message);
-            return;
-        }
-        if (self) {
-            self->SettingLevelBtn();
-            self->GetFriendHightestLevel();
-        }
-        if (StatsManager* stats = StatsManager::Instance()) stats->UpdateStats();
+    ServerSignIn::Start([self, callback] {
+        if (self) self->ShowSignedInProgress();
         if (callback) callback();
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/online/ApiResult.h"
 #include "game/screens/MapLayout.h"
 #include "game/screens/MapScrollRect.h"
 
@@ -32,8 +33,14 @@ class MapSelectionController : public engine::Behaviour {
     engine::Ref<MapScrollRect> scrollRect;
     // The filled star of a level button.
     std::string starUI;
-    // Hidden until social sign-in exists.
+    // The social sign-in, shown while the player is signed out.
     engine::Ref<engine::GameObject> loginFBBtn;
+    // Shown while signed in: the player's picture (in the child "Avatar",
+    // an image) and name.
+    engine::Ref<engine::RectTransform> avatar;
+    engine::Ref<engine::Text> username;
+    // The player's picture has been asked for in this showing of the map.
+    bool isSetAvatar = false;
     // Shown once the level that opens survival play is won.
     engine::Ref<engine::GameObject> survivalButton;
     engine::Ref<engine::Text> survivalBestText;
@@ -65,10 +72,11 @@ class MapSelectionController : public engine::Behaviour {
     void watchVideoCoins();
     void ShowScoresLeaderboard();
     void ShowStarsLeaderboard();
-    // Signs in to the game server through the social account; once it
-    // answers yes, the level buttons and friends are refreshed, the
-    // statistics uploaded and the callback run. Without a server the
-    // player is told and nothing else happens.
+    // The map's sign-in button.
+    void LoginFB() { LoginFB(nullptr); }
+    // Signs in to the game server through the social account (ServerSignIn);
+    // once it answers yes, the map shows the player's progress anew and
+    // the callback runs.
     void LoginFB(std::function<void()> callback);
     void OpenPopupStats();
     void OpenPopupChangeSkin();
@@ -80,9 +88,12 @@ class MapSelectionController : public engine::Behaviour {
 
     // Sets up the level buttons from the player record and the hand-over.
     void SettingLevelBtn();
-    // Friends' progress needs the online service; until it exists no
-    // friend is known and the slots stay empty.
-    void GetFriendHightestLevel() {}
+    // Asks the game server for the friends' highest levels and shows up to
+    // three friends, with their pictures, on each level one reached.
+    void GetFriendHightestLevel();
+    // After a server sign-in: the level buttons, the player's picture and
+    // the friends anew.
+    void ShowSignedInProgress();
 
     // Gives starUI to the first n stars of a "MapButton" and enables it.
     void SetStar(engine::GameObject& button, int n);
@@ -125,7 +136,17 @@ class MapSelectionController : public engine::Behaviour {
     void AppendFill(engine::Sequence& sequence, engine::GameObject& button, int star, int rank);
     // Catches the tutorial flags up with the highest level.
     static void CatchUpTutorials(int highest);
+    // Every frame: the sign-in button or the player's picture and name.
+    void ShowSignIn();
+    void ShowFriends(const ApiFriendHightestLevelResult& result);
+    // Shows the friend in slot `slot` (0-2) of the button, with the picture
+    // once it has downloaded.
+    void ShowFriend(engine::GameObject& button, int slot,
+                    const ApiFriendHightestLevel& friendEntry);
     bool survivalStarted_ = false;
+    // The friends' levels were asked for while signed in; a sign-in made
+    // elsewhere while the map shows asks then.
+    bool friendsAsked_ = false;
 };
 
 }  // namespace taptail

@@ -4,13 +4,11 @@
 #include "game/ads/Analytics.h"
 #include "game/core/Settings.h"
 #include "game/online/ApiManager.h"
-#include "game/progress/Helper.h"
-#include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/MapSelectionController.h"
-#include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/ServerSignIn.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/StringConstrain.h"
 #include "game/screens/UiSound.h"
@@ -113,29 +111,12 @@ void SettingsPopup::ShowSignedIn(bool signedIn) {
     if (FBCaption) FBCaption->SetText(signedIn ? kSignOutText : kSignInText);
 }
 
-// Without a game server the sign-in cannot start; the player is told, and
-// play goes on.
 void SettingsPopup::LoginFB(std::function<void()> callback) {
-    ApiManager* api = ApiManager::Instance();
-    if (!api || !Helper::IsOnline()) {
-        OfflineNotice::Raise();
-        return;
-    }
-    PopupManager::Instance()->ShowActivityIndicator();
     engine::Ref<SettingsPopup> self(this);
-    api->LoginSync([self, callback](std::shared_ptr<ApiLoginResult> result) {
-        PopupManager::Instance()->HideActivityIndicator();
-        if (!result) return;
-        if (result->Code != Settings::SuccessCode) {
-            engine::Log::Info("Sign-in refused: " + result->Message);
-            return;
-        }
+    ServerSignIn::Start([self, callback] {
         if (self && self->mapSelection)
-            if (auto* map = self->mapSelection->GetComponent<MapSelectionController>()) {
-                map->SettingLevelBtn();
-                map->GetFriendHightestLevel();
-            }
-        if (StatsManager* stats = StatsManager::Instance()) stats->UpdateStats();
+            if (auto* map = self->mapSelection->GetComponent<MapSelectionController>())
+                map->ShowSignedInProgress();
         if (self) self->ShowSignedIn(true);
         if (callback) callback();
     });

@@ -19,6 +19,7 @@ struct StringConstrain {
     static inline const std::string SurvivalScoreMsg = "Score {0}\nBest {1}";
     static inline const std::string BestScore = "BEST {0}";
     static inline const std::string SurvivalButtonCaption = "Survival";
+    static inline const std::string MapSignInCaption = "Log in";
     static inline const std::string SuggestEnergyTitle = "Oops!";
     static inline const std::vector<std::string> SuggestEnergyMsg = {
         "Your snake seems to be tired. Do you want get some energy?",

@@ -33,9 +33,11 @@ class SocialServer {
         if (port_ <= 0) throw std::runtime_error("cannot listen on loopback");
         network_.SetPublicUrl(url());
         thread_ = std::thread([this] { http_->Listen(); });
-        // A stop before the listen loop runs is lost and the join below would
-        // wait for ever, so the server is handed out only once it serves.
-        while (!http_->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A stop that comes before the server runs is lost, and the join
+        // would wait for ever: a test that never calls the server ends fast.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!http_->IsRunning() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~SocialServer() {
         http_->Stop();

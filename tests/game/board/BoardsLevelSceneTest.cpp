@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -227,6 +228,32 @@ TEST_F(BoardsLevelSceneTest, RegistersAScenePerShippedBoard) {
     engine_.Tick(kFrame);
     EXPECT_EQ(engine_.activeSceneName(), "Level12");
     EXPECT_NE(engine_.scene().FindWithTag(Settings::EndPointTag), nullptr);
+}
+
+// A map button opens its board by number, so the map ends before the first
+// number without a board.
+TEST_F(BoardsLevelSceneTest, PlayableLevelsRunFromOneToTheFirstMissingBoard) {
+    const struct {
+        std::vector<int> boards;
+        std::vector<int> playable;
+    } cases[] = {
+        {{1, 2, 3}, {1, 2, 3}},
+        {{1, 2, 4, 5}, {1, 2}},
+        {{2, 3}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const fs::path levels = dir_ / "assets" / "levels";
+        fs::remove_all(levels);
+        fs::create_directories(levels);
+        for (const int board : c.boards)
+            std::ofstream(levels / ("Level" + std::to_string(board) + ".tmj")) << "{}";
+        LevelFiles::SetAssetsDirectory(dir_ / "assets");
+        std::vector<int> playable;
+        for (const LevelFiles::Level& level : LevelFiles::PlayableLevels())
+            playable.push_back(level.number);
+        EXPECT_EQ(playable, c.playable) << c.boards.size() << " boards";
+    }
 }
 
 }  // namespace

@@ -5,20 +5,25 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "game/online/AvatarDownloader.h"
 #include "game/online/LeaderboardControllers.h"
+#include "game/online/LeaderboardManager.h"
 #include "game/online/LeaderboardPanelScore.h"
 #include "game/online/NetworkSocialSdk.h"
 #include "game/online/OnlineFixture.h"
 #include "game/online/RestEndpoint.h"
 #include "game/progress/MapManager.h"
+#include "game/screens/LeaderboardPopupTemplates.h"
 #include "game/screens/OfflineNotice.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SharedScreens.h"
 #include "game/util/SceneObjectHelper.h"
+#include "game/util/TextureHelper.h"
 #include "support/SocialServer.h"
 
 namespace taptail::testing {
@@ -27,6 +32,27 @@ namespace {
 using nlohmann::json;
 
 constexpr int kPageSize = 4;
+
+// A ranking the test answers in place of the server.
+class AnsweredList : public LeaderboardList {
+  public:
+    std::vector<int> asked;
+    void Answer(const std::vector<ApiLeaderboardScore>& entries) {
+        auto result = std::make_shared<ApiGlobalNonLevelLeaderboardScoreResult>();
+        result->Code = Settings::SuccessCode;
+        result->Data = entries;
+        Handler()(result);
+    }
+    void Fail() { Handler()(nullptr); }
+
+  protected:
+    void RequestPage(int page) override { asked.push_back(page); }
+
+  private:
+    ApiManager::Callback<ApiGlobalNonLevelLeaderboardScoreResult> Handler() {
+        return PageHandler<ApiGlobalNonLevelLeaderboardScoreResult>(&ApiLeaderboardScore::Score);
+    }
+};
 
 struct WithSocialServer {
     SocialServer server_{kPageSize};
@@ -95,6 +121,20 @@ class LeaderboardTest : protected WithSocialServer, public OnlineFixture {
         engine_.Tick(kFrame);
     }
 
+    // A list as the popups hold one, on a canvas of its own.
+    AnsweredList& MakeList() {
+        engine::GameObject& canvas = engine_.scene().CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& object = engine_.scene().CreateObject("List", &canvas);
+        object.AddComponent<engine::RectTransform>().sizeDelta = {780, 900};
+        object.AddComponent<engine::Image>();
+        object.AddComponent<engine::ScrollList>();
+        auto& list = object.AddComponent<AnsweredList>();
+        list.panelScorePref = LeaderboardPopupTemplates::Row();
+        engine_.Tick(kFrame);
+        return list;
+    }
+
     static std::vector<std::string> Names(const LeaderboardList& list) {
         std::vector<std::string> names;
         for (const ScrollerData& row : list.data) names.push_back(row.name + " " + row.score);
@@ -136,11 +176,7 @@ TEST_F(LeaderboardTest, TheGlobalRankingPagesToItsEndWithEveryShownRowsAvatar) {
         for (const auto& cell : list.scroller->activeCells()) {
             const ScrollerData& row = list.data[static_cast<std::size_t>(cell->dataIndex)];
             const auto* panel = cell->gameObject().GetComponent<LeaderboardPanelScore>();
-            if (!row.image || panel->avatar->sprite != row.image->name) return false;
-            // The downloaded pixels are drawn, not a name the atlas lacks. Of two
-            // downloads for one row the view may hold the other, equal copy.
-            const engine::PixelImage* shown = panel->avatar->texture.get();
-            if (!shown || !row.image->pixels || shown->pixels != row.image->pixels->pixels)
+            if (!row.image || !row.image->pixels || panel->avatar->texture != row.image->pixels)
                 return false;
         }
         return true;
@@ -150,7 +186,7 @@ TEST_F(LeaderboardTest, TheGlobalRankingPagesToItsEndWithEveryShownRowsAvatar) {
     const ScrollerData& last = list.data.back();
     ASSERT_TRUE(last.image);
     EXPECT_NE(last.image->name.find(last.url.substr(0, last.url.find('?'))), std::string::npos);
-    EXPECT_TRUE(last.image->hasTexture());
+    EXPECT_GT(last.image->pixels->width, 0);
     // Back at the top, rows that have their picture download nothing again.
     list.scroller->SetScrollPosition(0);
     engine_.Tick(kFrame);
@@ -208,6 +244,75 @@ TEST_F(LeaderboardTest, FriendsAppearOnTheFriendsRankingsOnceEachHasWonABoard) {
     Click(rankings, "RankingsCloseButton");
     EXPECT_FALSE(rankings.activeSelf());
     EXPECT_TRUE(play.activeSelf());
+}
+
+TEST_F(LeaderboardTest, ThePlainListsNumberTheFirstPagesRowsInReplyOrder) {
+    GoOnline();
+    const std::string ann = server_.CreateAccount("Ann");
+    server_.network().Befriend(ann, server_.CreateAccount("Bob"));
+    server_.CreateAccount("Cid");
+    WinsElsewhere("Bob", 1, 300);
+    WinsElsewhere("Cid", 1, 300);  // ranked 1 with Bob by the server, shown 2nd
+    WinsElsewhere("Ann", 1, 100);
+    credentials_ = NetworkSocialSdk::Credentials{"Ann", "pw-Ann"};
+    ASSERT_TRUE(Await<ApiLoginResult>([&](auto callback) { Api().LoginSync(callback); }));
+
+    engine::GameObject& board = engine_.scene().CreateObject("Leaderboards");
+    engine::GameObject& global = engine_.scene().CreateObject("Global", &board);
+    engine::GameObject& friends = engine_.scene().CreateObject("Friends", &board);
+    auto& manager = board.AddComponent<LeaderboardManager>();
+    manager.listGlobal = &global;
+    manager.listFriend = &friends;
+    manager.scorePanelPref = LeaderboardPopupTemplates::Row();
+    const auto rows = [](engine::GameObject& list) {
+        std::vector<std::string> shown;
+        for (engine::GameObject* row : list.children()) {
+            const auto* panel = row->GetComponent<LeaderboardPanelScore>();
+            shown.push_back(panel->rank->text() + " " + panel->username->text() + " " +
+                            panel->score->text() + (panel->avatar->texture ? " pictured" : ""));
+        }
+        return shown;
+    };
+    ASSERT_TRUE(Pump([&] { return global.children().size() == 3 && friends.children().size() == 2; }));
+    ASSERT_TRUE(Pump([] { return AvatarDownloader::Instance()->pending() == 0; }));
+    EXPECT_EQ(rows(global), (std::vector<std::string>{"1 Bob 300 pictured", "2 Cid 300 pictured",
+                                                      "3 Ann 100 pictured"}));
+    EXPECT_EQ(rows(friends), (std::vector<std::string>{"1 Bob 300 pictured", "2 Ann 100 pictured"}));
+}
+
+TEST_F(LeaderboardTest, AReusedRowViewShowsItsOwnRowsPictureOrTheDefault) {
+    AnsweredList& list = MakeList();
+    ASSERT_EQ(list.asked, std::vector<int>{1});
+    std::vector<ApiLeaderboardScore> entries;
+    for (int i = 0; i < 40; ++i)  // nothing listens there: every download fails
+        entries.push_back({"P" + std::to_string(i), "http://127.0.0.1:1/p?id=" + std::to_string(i),
+                           1000 - i, i + 1});
+    list.Answer(entries);
+    for (std::size_t i = 0; i < list.data.size(); i += 2)
+        list.data[i].image = TextureHelper::ToSprite(engine::PixelImage(2, 2), "pic");
+    list.scroller->ReloadData();
+    for (const float at : {0.0f, 1300.0f, 2650.0f, 600.0f}) {
+        list.scroller->SetScrollPosition(at);
+        engine_.Tick(kFrame);
+        for (const auto& cell : list.scroller->activeCells()) {
+            const ScrollerData& row = list.data[static_cast<std::size_t>(cell->dataIndex)];
+            const auto* panel = cell->gameObject().GetComponent<LeaderboardPanelScore>();
+            EXPECT_EQ(panel->username->text(), row.name);
+            if (row.image)
+                EXPECT_EQ(panel->avatar->texture, row.image->pixels) << row.name;
+            else
+                EXPECT_TRUE(panel->avatar->sprite == panel->defaultImage && !panel->avatar->texture)
+                    << row.name;
+        }
+    }
+}
+
+TEST_F(LeaderboardTest, AFailedPageEndsThePagingAlsoWhenItIsTheFirst) {
+    AnsweredList& list = MakeList();
+    list.Fail();
+    DragUp(list);
+    EXPECT_EQ(list.asked, std::vector<int>{1});  // page 2 would skip the first
+    EXPECT_TRUE(list.data.empty());
 }
 
 TEST_F(LeaderboardTest, OfflineTheRankingsSaySoOnceAndStayEmpty) {

@@ -16,6 +16,8 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupSignIn.h"
 #include "game/screens/SharedScreens.h"
+#include "game/screens/SignInPopupTemplates.h"
+#include "game/screens/StoreAddress.h"
 #include "support/SocialServer.h"
 
 namespace taptail::testing {
@@ -36,9 +38,7 @@ class SignInPopupTest : protected WithSocialServer, public OnlineFixture {
         engine_.Tick(kFrame);
     }
 
-    bool PopupShown() const {
-        return PopupManager::Instance()->isShown(Settings::PopupSignIn);
-    }
+    bool PopupShown() const { return PopupManager::Instance()->isShown(Settings::PopupSignIn); }
 
     // As the script line "T type NAME TEXT" does it.
     void Type(const std::string& field, const std::string& text) {
@@ -105,6 +105,19 @@ TEST_F(SignInPopupTest, ARefusalIsShownInThePopupAndTheNextTrySignsIn) {
     const auto server = Await<ApiLoginResult>([&](auto callback) { Api().LoginSync(callback); });
     ASSERT_TRUE(server);
     EXPECT_EQ(server->Name, "Ann Smith");
+
+    // Signing out of the game ends the social sign-in too: the next one asks.
+    const auto out = Await<ApiLogoutResut>([&](auto callback) { Api().Logout(callback); });
+    ASSERT_TRUE(out && out->IsSuccess());
+    EXPECT_FALSE(FacebookManager::Instance()->IsLogin());
+    login_.reset();
+    StartLogin();
+    EXPECT_EQ(PopupManager::Instance()
+                  ->popupObject(Settings::PopupSignIn)
+                  ->GetComponent<PopupSignIn>()
+                  ->nameField->text(),
+              "Ann Smith")
+        << "the name is kept for the next sign-in";
 }
 
 TEST_F(SignInPopupTest, ClosingThePopupCancelsTheSignIn) {
@@ -114,6 +127,52 @@ TEST_F(SignInPopupTest, ClosingThePopupCancelsTheSignIn) {
     ASSERT_TRUE(Pump([&] { return login_.has_value(); }));
     EXPECT_FALSE(login_->loggedIn);
     EXPECT_TRUE(LogMentions("Social login failed: the sign-in was cancelled"));
+}
+
+// With taptail play --dev the popup lists the network's accounts; a tap on
+// one fills in its name and leaves the password to type.
+TEST_F(SignInPopupTest, TheDevelopmentAccountListFillsInTheName) {
+    server_.CreateAccount("Ann Smith");
+    server_.CreateAccount("Bob");
+    PopupSignIn::accountListEnabled = true;
+    engine::GameObject& object = engine_.scene().Instantiate(SignInPopupTemplates::SignIn());
+    engine_.Tick(kFrame);
+    auto& popup = *object.GetComponent<PopupSignIn>();
+    FacebookManager::Instance();  // delivers the network's answers, as in the game
+    popup.Show([](const auto&, auto) {});
+    const bool listed = Pump([&] {
+        return popup.accountButtons.size() > 2 &&
+               popup.accountButtons[1]->gameObject().activeSelf();
+    });
+    PopupSignIn::accountListEnabled = false;
+    ASSERT_EQ(popup.accountButtons.size(), std::size_t{SignInPopupTemplates::kAccountButtons});
+    ASSERT_TRUE(listed);
+    EXPECT_FALSE(popup.accountButtons[2]->gameObject().activeSelf()) << "two accounts";
+    Click(PopupSignIn::kAccountButton + "2");
+    EXPECT_EQ(popup.nameField->text(), "Bob");
+    EXPECT_TRUE(popup.passwordField->isFocused());
+}
+
+TEST_F(SignInPopupTest, SharingALevelSignsInThroughThePopupAndPostsTheLink) {
+    server_.CreateAccount("Ann");
+    StoreAddress::SetForTests("https://store.invalid/taptail");
+    PopupManager::Instance()->OpenPopupFinishLevel();
+    engine_.Tick(kFrame);
+    Click(PopupManager::PopupFinishLevel + "/ShareButton");
+    ASSERT_TRUE(Pump([&] { return PopupShown(); }));
+    Type(PopupSignIn::kNameField, "Ann");
+    Type(PopupSignIn::kPasswordField, "pw-Ann");
+    Click(PopupSignIn::kSignInButton);
+    ASSERT_TRUE(Pump([&] { return LogMentions("Share completed!"); }));
+
+    std::optional<SocialSdk::GraphResult> feed;
+    SocialSdk::Current().GraphGet("/me/feed", [&](const SocialSdk::GraphResult& r) { feed = r; });
+    ASSERT_TRUE(Pump([&] { return feed.has_value(); }));
+    const nlohmann::json posts = feed->table.value("data", nlohmann::json::array());
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].value("link", ""), "https://store.invalid/taptail");
+    EXPECT_EQ(posts[0].value("name", "").rfind("I won level", 0), 0u);
+    StoreAddress::SetForTests(std::nullopt);
 }
 
 TEST_F(SignInPopupTest, TheStartScreenClaimsTheServerLoginOnlyFromItsReply) {

@@ -348,10 +348,34 @@ TEST_F(MapSelectionTest, TheNextLevelToPlayIsMarkedAndThePathKeepsOffTheButtons)
 }
 
 TEST_F(MapSelectionTest, NoLevelIsMarkedOnceEveryLevelOnTheMapIsFinished) {
-    Record(static_cast<int>(LevelFiles::ShippedLevels().size()));
+    Record(static_cast<int>(LevelFiles::PlayableLevels().size()));
     ShowMap();
     EXPECT_EQ(scene().Find("CurrentLevelRing"), nullptr);
     EXPECT_NE(scene().Find("ComingSoonSign"), nullptr);
+}
+
+// The last board's first win has no next level to open: its stars fill in
+// and pay, and the map neither offers a level after it nor opens a popup.
+TEST_F(MapSelectionTest, AFirstFinishOfTheLastLevelFillsItsStarsAndOpensNothingMore) {
+    const int last = static_cast<int>(LevelFiles::PlayableLevels().size());
+    Record(last - 1);
+    UserData::Instance().SetEarnScoin(100);
+    MapManager& map = *MapManager::Instance();
+    map.currentLevelPlayed = last;
+    map.currentLevelStar = 0;
+    map.FinishLevel(500, 3);
+    ShowMap();
+
+    EXPECT_EQ(static_cast<int>(controller_->_mapsBtnList.size()), last);
+    EXPECT_EQ(controller_->MapButtonAt(last), nullptr);
+    RunSeconds(3);
+    EXPECT_EQ(FilledStars(last), 3);
+    EXPECT_EQ(UserData::Instance().EarnScoin(), 130);
+    EXPECT_EQ(UserData::Instance().HightestLevel(), last);
+    EXPECT_FALSE(map.isNewLevelUnlock);
+    EXPECT_EQ(manager_->GetCurrentLevel(), 0);
+    EXPECT_EQ(InteractableLevels(), last);
+    EXPECT_EQ(scene().Find("CurrentLevelRing"), nullptr);
 }
 
 }  // namespace

@@ -198,4 +198,25 @@ TEST_F(TutorialPlayTest, TheToolkitLessonOnLevelSixEndsWithMonsterHunterBought) 
 }
 
 }  // namespace
+// Level40 brings in diamonds: its hint stops the snake in front of the first
+// one, closes its own lesson, and the board plays on to all three stars. The
+// taps after the hint come later by the time the panel held the snake.
+TEST_F(TutorialPlayTest, TheDiamondHintOnLevelFortyShowsOnceAndTheBoardPlaysOn) {
+    const std::string route = "18.5\n27.5\n36.5\n45.5\n54.5\n59\n77\n";
+    const Replay::Outcome first = Run("Level40",
+                                      "0.5\n"
+                                      "2.5 click Level40TutorialButton\n"
+                                      "21.05\n30.05\n39.05\n48.05\n57.05\n61.55\n79.55\n");
+    EXPECT_TRUE(first.completed);
+    EXPECT_EQ(first.stars, 3);
+    EXPECT_EQ(Story(first), (std::vector<std::string>{"scene Level40", "hint Level40Tutorial",
+                                                      "endPointOpened", "completed"}));
+    EXPECT_TRUE(UserData::Instance().CompleteTutorialPhase5());
+
+    const Replay::Outcome replay = Run("Level40", "0.5\n" + route);
+    EXPECT_TRUE(replay.completed);
+    EXPECT_EQ(Story(replay),
+              (std::vector<std::string>{"scene Level40", "endPointOpened", "completed"}));
+}
+
 }  // namespace taptail
