@@ -81,6 +81,10 @@ struct TurnNearPair {
     float endRotation;    // the way every piece faces at the end
 };
 
+void PrintTo(const TurnNearPair& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PortalTurnTest : public PortalTeleportTest,
                        public ::testing::WithParamInterface<TurnNearPair> {};
 
@@ -107,8 +111,9 @@ TEST_P(PortalTurnTest, EveryPieceFollowsTheHeadsPathThroughThePair) {
         RunSeconds(0.45);
         snake().TurnRight();
     }
-    // The tail has come out and every turn has run down the chain.
-    RunSeconds(5.0);
+    ASSERT_TRUE(RunUntil([&] { return !tailPiece().isCanTeleport; }));
+    // Long enough for every turn to have run down to the tail.
+    RunSeconds(2.0);
 
     EXPECT_FALSE(common().isCantMove);
     EXPECT_EQ(common().life, 0) << "no piece in the head's way";
@@ -117,7 +122,6 @@ TEST_P(PortalTurnTest, EveryPieceFollowsTheHeadsPathThroughThePair) {
         SCOPED_TRACE(i);
         const engine::Transform& piece = pieces[i]->transform();
         EXPECT_NEAR(engine::NormalizeDegrees(piece.rotationZ()), c.endRotation, kTolerance);
-        EXPECT_LT(piece.position().x, -0.5f) << "came out of B";
         if (i == 0) continue;
         const engine::Transform& ahead = pieces[i - 1]->transform();
         const engine::Vec3 spot =
@@ -125,6 +129,7 @@ TEST_P(PortalTurnTest, EveryPieceFollowsTheHeadsPathThroughThePair) {
         EXPECT_NEAR(piece.position().x, spot.x, kSpacingTolerance);
         EXPECT_NEAR(piece.position().y, spot.y, kSpacingTolerance);
     }
+    EXPECT_LT(tailPiece().transform().position().x, -0.5f) << "the tail came out of B";
 }
 
 INSTANTIATE_TEST_SUITE_P(
