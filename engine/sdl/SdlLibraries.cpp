@@ -97,6 +97,7 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_GetWindowDisplayIndex, (SDL_Window * window)
 TAPTAIL_SDL_FORWARD(kCore, Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h),
                     (window, w, h))
+TAPTAIL_SDL_FORWARD(kCore, SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_InitSubSystem, (Uint32 flags), (flags))
 TAPTAIL_SDL_FORWARD(kCore, SDL_bool, SDL_IntersectRect,
                     (const SDL_Rect* a, const SDL_Rect* b, SDL_Rect* result), (a, b, result))
@@ -158,6 +159,7 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_UpdateTexture,
                     (SDL_Texture * texture, const SDL_Rect* rect, const void* pixels, int pitch),
                     (texture, rect, pixels, pitch))
 TAPTAIL_SDL_FORWARD(kCore, char*, SDL_getenv, (const char* name), (name))
+TAPTAIL_SDL_FORWARD(kCore, void*, SDL_realloc, (void* mem, size_t size), (mem, size))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_setenv, (const char* name, const char* value, int overwrite),
                     (name, value, overwrite))
 

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/online/ApiManageErrorHandle.h"
 #include "game/online/OnlineSettings.h"
+#include "game/online/SocialSdk.h"
 #include "game/progress/Helper.h"
 #include "game/progress/StatsManager.h"
 #include "game/progress/UserData.h"
@@ -268,6 +269,9 @@ void ApiManager::UpdateToken(const std::string& token) {
 }
 
 void ApiManager::DeleteToken() {
+    // Signed out of the game is signed out of the social network too, so
+    // the next sign-in may be another account's.
+    SocialSdk::Current().LogOut();
     _accessToken.clear();
     if (restApi) restApi->ConfigBearerAuth("");
     UserData& user = UserData::Instance();

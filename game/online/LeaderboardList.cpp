@@ -97,25 +97,28 @@ engine::ScrollCell& LeaderboardList::GetCellView(engine::ScrollList& list, int, 
     if (row.image)
         panel->SetImage(*row.image);
     else
-        DownloadAvatar(cellIndex, *panel);
+        DownloadAvatar(cellIndex);
     return cell;
 }
 
-void LeaderboardList::DownloadAvatar(int index, LeaderboardPanelScore& panel) {
+void LeaderboardList::DownloadAvatar(int index) {
     AvatarDownloader* downloader = AvatarDownloader::Instance();
     if (!downloader) return;
     const std::string url = data[static_cast<std::size_t>(index)].url;
-    downloader->Download(url, [self = engine::Ref<LeaderboardList>(this),
-                               view = engine::Ref<LeaderboardPanelScore>(&panel), index,
+    downloader->Download(url, [self = engine::Ref<LeaderboardList>(this), index,
                                url](const AvatarPicture& picture) {
         if (!self || !picture.sprite) return;
         const auto at = static_cast<std::size_t>(index);
         if (at >= self->data.size() || self->data[at].url != url) return;
         // Of several downloads for one row, the last to finish stays.
         self->data[at].image = picture.sprite;
-        // The view may show another row by now.
-        const auto* cell = view ? view->gameObject().GetComponent<engine::ScrollCell>() : nullptr;
-        if (cell && cell->dataIndex == index) view->SetImage(*picture.sprite);
+        // Whichever view shows the row now, not the one that asked: views
+        // are reused while pictures are on their way.
+        if (!self->scroller) return;
+        for (const auto& cell : self->scroller->activeCells())
+            if (cell && cell->dataIndex == index)
+                if (auto* panel = cell->gameObject().GetComponent<LeaderboardPanelScore>())
+                    panel->SetImage(*picture.sprite);
     });
 }
 

@@ -16,8 +16,6 @@
 
 namespace taptail {
 
-class LeaderboardPanelScore;
-
 // A ranking fetched page by page into a scroll list: page 1 when it opens,
 // the next one whenever it is pulled past its bottom while no page is on
 // the way, until the server answers an empty page. Each row's avatar is
@@ -85,9 +83,8 @@ class LeaderboardList : public engine::Behaviour, public engine::ScrollListDeleg
     void PullPastBottom();
     void PageFailed();
     void PageArrived(std::vector<ScrollerData> rows);
-    // Downloads the row's avatar into the row and, while it still shows the
-    // row, into the view.
-    void DownloadAvatar(int index, LeaderboardPanelScore& panel);
+    // Downloads the row's avatar into the row and the view that shows it.
+    void DownloadAvatar(int index);
 
     bool prepared_ = false;
 };

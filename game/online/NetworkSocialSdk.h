@@ -47,7 +47,7 @@ class NetworkSocialSdk : public SocialSdk {
 
     // The signed-in account's id; empty while nobody is signed in.
     const std::string& userId() const { return userId_; }
-    void LogOut();
+    void LogOut() override;
     // The names of the network's accounts, for the development sign-in's
     // account list; none when the network cannot say.
     void ListAccounts(std::function<void(const std::vector<std::string>&)> done);

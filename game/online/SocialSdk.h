@@ -55,6 +55,8 @@ class SocialSdk {
     virtual std::string AccessToken() const = 0;
     virtual void LogIn(const std::vector<std::string>& readPermissions,
                        std::function<void(const LoginResult&)> done) = 0;
+    // Ends the sign-in, so the next one asks again.
+    virtual void LogOut() {}
 
     // Without a network these answer with an error at once.
     virtual void LogAppActivation() {}

@@ -144,6 +144,9 @@ class MapSelectionController : public engine::Behaviour {
     void ShowFriend(engine::GameObject& button, int slot,
                     const ApiFriendHightestLevel& friendEntry);
     bool survivalStarted_ = false;
+    // The friends' levels were asked for while signed in; a sign-in made
+    // elsewhere while the map shows asks then.
+    bool friendsAsked_ = false;
 };
 
 }  // namespace taptail

@@ -35,6 +35,7 @@ void MapSelectionController::ShowSignIn() {
         username->gameObject().SetActive(signedIn && !user.Username().empty());
         if (signedIn && username->text() != user.Username()) username->SetText(user.Username());
     }
+    if (signedIn && !friendsAsked_) GetFriendHightestLevel();
     // The picture's address comes with the server login.
     if (!signedIn || isSetAvatar || user.AvatarUrl().empty() || !avatar) return;
     isSetAvatar = true;
@@ -49,6 +50,7 @@ void MapSelectionController::ShowSignIn() {
 void MapSelectionController::GetFriendHightestLevel() {
     ApiManager* api = ApiManager::Instance();
     if (!api) return;
+    friendsAsked_ = UserData::Instance().IsFBLogin();
     engine::Ref<MapSelectionController> self(this);
     StartRoutine(
         api->GetFriendHightestLevel([self](std::shared_ptr<ApiFriendHightestLevelResult> result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +33,11 @@ class SocialServer {
         if (port_ <= 0) throw std::runtime_error("cannot listen on loopback");
         network_.SetPublicUrl(url());
         thread_ = std::thread([this] { http_->Listen(); });
+        // A stop that comes before the server runs is lost, and the join
+        // would wait for ever: a test that never calls the server ends fast.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!http_->IsRunning() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~SocialServer() {
         http_->Stop();

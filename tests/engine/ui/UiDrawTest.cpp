@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -113,6 +114,30 @@ TEST_F(UiDraw, WrappedLabelsBreakToTheirWidthAsAVerticallyCentredBlock) {
     const auto unwrapped = UiCalls();
     ASSERT_EQ(unwrapped.size(), 1u);
     EXPECT_EQ(unwrapped[0].label, label.text());
+}
+
+TEST_F(UiDraw, AMaskClipsOnlyWhatReachesOverItsEdgeAndDropsWhatLiesOutside) {
+    GameObject& viewport = Element("viewport", {100, 100}, {300, 300});
+    viewport.AddComponent<engine::RectMask>();
+    const auto child = [&](const char* name, float top) {
+        GameObject& object = engine_.scene().CreateObject(name, &viewport);
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0, 1}, {1, 1});
+        rect.pivot = {0.5f, 1};
+        rect.anchoredPosition = {0, -top * 2};
+        rect.sizeDelta = {0, 100};  // 50 camera pixels
+        object.AddComponent<engine::Image>().sprite = "button";
+    };
+    child("inside", 20);
+    child("across", 180);  // 280..330: over the bottom edge
+    child("outside", 260);
+
+    const auto calls = UiCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].clip);
+    ASSERT_TRUE(calls[1].clip);
+    EXPECT_EQ(*calls[1].clip, (engine::PixelRect{200, 200, 400, 400}));  // output pixels
+    EXPECT_EQ(calls[1].size, (Vec2{400, 100}));  // drawn whole, cut by the clip
 }
 
 }  // namespace

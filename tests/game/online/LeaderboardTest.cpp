@@ -5,6 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
@@ -21,6 +23,7 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/SharedScreens.h"
 #include "game/util/SceneObjectHelper.h"
+#include "game/util/TextureHelper.h"
 #include "support/SocialServer.h"
 
 namespace taptail::testing {
@@ -29,6 +32,27 @@ namespace {
 using nlohmann::json;
 
 constexpr int kPageSize = 4;
+
+// A ranking the test answers in place of the server.
+class AnsweredList : public LeaderboardList {
+  public:
+    std::vector<int> asked;
+    void Answer(const std::vector<ApiLeaderboardScore>& entries) {
+        auto result = std::make_shared<ApiGlobalNonLevelLeaderboardScoreResult>();
+        result->Code = Settings::SuccessCode;
+        result->Data = entries;
+        Handler()(result);
+    }
+    void Fail() { Handler()(nullptr); }
+
+  protected:
+    void RequestPage(int page) override { asked.push_back(page); }
+
+  private:
+    ApiManager::Callback<ApiGlobalNonLevelLeaderboardScoreResult> Handler() {
+        return PageHandler<ApiGlobalNonLevelLeaderboardScoreResult>(&ApiLeaderboardScore::Score);
+    }
+};
 
 struct WithSocialServer {
     SocialServer server_{kPageSize};
@@ -95,6 +119,20 @@ class LeaderboardTest : protected WithSocialServer, public OnlineFixture {
         }
         engine_.input().InjectTouch(0, engine::TouchPhase::Ended, start - engine::Vec2{0, 360});
         engine_.Tick(kFrame);
+    }
+
+    // A list as the popups hold one, on a canvas of its own.
+    AnsweredList& MakeList() {
+        engine::GameObject& canvas = engine_.scene().CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& object = engine_.scene().CreateObject("List", &canvas);
+        object.AddComponent<engine::RectTransform>().sizeDelta = {780, 900};
+        object.AddComponent<engine::Image>();
+        object.AddComponent<engine::ScrollList>();
+        auto& list = object.AddComponent<AnsweredList>();
+        list.panelScorePref = LeaderboardPopupTemplates::Row();
+        engine_.Tick(kFrame);
+        return list;
     }
 
     static std::vector<std::string> Names(const LeaderboardList& list) {
@@ -240,6 +278,41 @@ TEST_F(LeaderboardTest, ThePlainListsNumberTheFirstPagesRowsInReplyOrder) {
     EXPECT_EQ(rows(global), (std::vector<std::string>{"1 Bob 300 pictured", "2 Cid 300 pictured",
                                                       "3 Ann 100 pictured"}));
     EXPECT_EQ(rows(friends), (std::vector<std::string>{"1 Bob 300 pictured", "2 Ann 100 pictured"}));
+}
+
+TEST_F(LeaderboardTest, AReusedRowViewShowsItsOwnRowsPictureOrTheDefault) {
+    AnsweredList& list = MakeList();
+    ASSERT_EQ(list.asked, std::vector<int>{1});
+    std::vector<ApiLeaderboardScore> entries;
+    for (int i = 0; i < 40; ++i)  // nothing listens there: every download fails
+        entries.push_back({"P" + std::to_string(i), "http://127.0.0.1:1/p?id=" + std::to_string(i),
+                           1000 - i, i + 1});
+    list.Answer(entries);
+    for (std::size_t i = 0; i < list.data.size(); i += 2)
+        list.data[i].image = TextureHelper::ToSprite(engine::PixelImage(2, 2), "pic");
+    list.scroller->ReloadData();
+    for (const float at : {0.0f, 1300.0f, 2650.0f, 600.0f}) {
+        list.scroller->SetScrollPosition(at);
+        engine_.Tick(kFrame);
+        for (const auto& cell : list.scroller->activeCells()) {
+            const ScrollerData& row = list.data[static_cast<std::size_t>(cell->dataIndex)];
+            const auto* panel = cell->gameObject().GetComponent<LeaderboardPanelScore>();
+            EXPECT_EQ(panel->username->text(), row.name);
+            if (row.image)
+                EXPECT_EQ(panel->avatar->texture, row.image->pixels) << row.name;
+            else
+                EXPECT_TRUE(panel->avatar->sprite == panel->defaultImage && !panel->avatar->texture)
+                    << row.name;
+        }
+    }
+}
+
+TEST_F(LeaderboardTest, AFailedPageEndsThePagingAlsoWhenItIsTheFirst) {
+    AnsweredList& list = MakeList();
+    list.Fail();
+    DragUp(list);
+    EXPECT_EQ(list.asked, std::vector<int>{1});  // page 2 would skip the first
+    EXPECT_TRUE(list.data.empty());
 }
 
 TEST_F(LeaderboardTest, OfflineTheRankingsSaySoOnceAndStayEmpty) {

@@ -110,13 +110,28 @@ TEST_F(MapFriendsTest, FriendsSeeEachOtherOnTheMapAfterEachWinsABoard) {
     ASSERT_TRUE(Pump([&] { return ShowsAFriendPicture(bobMap, 1); }));
 }
 
-TEST_F(MapFriendsTest, SignedOutTheMapOffersTheSignInAndShowsNoFriends) {
+TEST_F(MapFriendsTest, SignedOutTheMapOffersTheSignInAndASignInMeanwhileShowsTheFriends) {
+    const std::string ann = server_.CreateAccount("Ann");
+    const std::string bob = server_.CreateAccount("Bob");
+    server_.network().Befriend(ann, bob);
+    PlayAndWin("Bob", 2);
+    runs_.push_back(std::make_unique<ScratchRecord>("taptail-map-Ann"));
+    sdk_->LogOut();
+    Api().isServerLogin = false;
     MapSelectionController& map = ShowMap();
     Pump([] { return false; }, 0.2);
     EXPECT_TRUE(map.loginFBBtn->activeSelf());
     EXPECT_FALSE(map.avatar->gameObject().activeSelf());
     EXPECT_FALSE(map.username->gameObject().activeSelf());
-    EXPECT_FALSE(FriendPicture(map, 1, Settings::MapFriend1));
+    EXPECT_FALSE(FriendPicture(map, 2, Settings::MapFriend1));
+
+    // Signed in from elsewhere (the command line's account at start) while
+    // the map shows.
+    credentials_ = NetworkSocialSdk::Credentials{"Ann", "pw-Ann"};
+    const auto login = Await<ApiLoginResult>([&](auto callback) { Api().LoginSync(callback); });
+    ASSERT_TRUE(login && login->IsSuccess());
+    EXPECT_TRUE(Pump([&] { return ShowsAFriendPicture(map, 2); }));
+    EXPECT_FALSE(map.loginFBBtn->activeSelf());
 }
 
 }  // namespace

@@ -105,6 +105,19 @@ TEST_F(SignInPopupTest, ARefusalIsShownInThePopupAndTheNextTrySignsIn) {
     const auto server = Await<ApiLoginResult>([&](auto callback) { Api().LoginSync(callback); });
     ASSERT_TRUE(server);
     EXPECT_EQ(server->Name, "Ann Smith");
+
+    // Signing out of the game ends the social sign-in too: the next one asks.
+    const auto out = Await<ApiLogoutResut>([&](auto callback) { Api().Logout(callback); });
+    ASSERT_TRUE(out && out->IsSuccess());
+    EXPECT_FALSE(FacebookManager::Instance()->IsLogin());
+    login_.reset();
+    StartLogin();
+    EXPECT_EQ(PopupManager::Instance()
+                  ->popupObject(Settings::PopupSignIn)
+                  ->GetComponent<PopupSignIn>()
+                  ->nameField->text(),
+              "Ann Smith")
+        << "the name is kept for the next sign-in";
 }
 
 TEST_F(SignInPopupTest, ClosingThePopupCancelsTheSignIn) {
