@@ -73,6 +73,16 @@ Mix_Chunk* SdlMixerAudioDevice::Chunk(int id) {
     return sound.chunk;
 }
 
+void SdlMixerAudioDevice::Release() {
+    held_ = false;
+    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
+        Voices& voices = voices_[channel];
+        if (!voices.waiting) continue;
+        voices.waiting = false;
+        PlayMain(channel, voices.clip, voices.mixerLoops);
+    }
+}
+
 void SdlMixerAudioDevice::AddVoice(int) {
     voices_.emplace_back();
     const int reserved = static_cast<int>(voices_.size());
@@ -83,6 +93,12 @@ void SdlMixerAudioDevice::AddVoice(int) {
 void SdlMixerAudioDevice::PlayMain(int channel, int clip, bool loop) {
     Voices& voices = voices_[channel];
     voices.clip = clip;
+    if (held_) {
+        voices.started = voices.waiting = true;
+        voices.mixerLoops = loop;
+        voices.startedAt = now();
+        return;
+    }
     Mix_Chunk* chunk = Chunk(clip);
     voices.started = chunk && Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
     voices.mixerLoops = loop;
@@ -96,7 +112,7 @@ void SdlMixerAudioDevice::StartVoice(int channel, int clip, bool loop, float vol
 }
 
 void SdlMixerAudioDevice::StartOverlap(int channel, int clip, float volume) {
-    Mix_Chunk* chunk = Chunk(clip);
+    Mix_Chunk* chunk = held_ ? nullptr : Chunk(clip);
     const int mixer = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
     // Every overlap channel busy: the burst is loud enough without this copy.
     if (mixer < 0) return;
@@ -113,6 +129,7 @@ bool SdlMixerAudioDevice::OverlapSounds(int mixerChannel, int clip) const {
 void SdlMixerAudioDevice::StopVoices(int channel) {
     Voices& voices = voices_[channel];
     Mix_HaltChannel(channel);
+    voices.waiting = false;
     for (int mixer : voices.overlaps)
         if (OverlapSounds(mixer, voices.clip)) Mix_HaltChannel(mixer);
     voices.overlaps.clear();
@@ -121,7 +138,7 @@ void SdlMixerAudioDevice::StopVoices(int channel) {
 
 bool SdlMixerAudioDevice::IsSounding(int channel) const {
     const Voices& voices = voices_[channel];
-    if (Mix_Playing(channel) || (voices.started && voices.loop)) return true;
+    if (voices.waiting || Mix_Playing(channel) || (voices.started && voices.loop)) return true;
     return std::any_of(voices.overlaps.begin(), voices.overlaps.end(),
                        [&](int mixer) { return OverlapSounds(mixer, voices.clip); });
 }
@@ -129,6 +146,7 @@ bool SdlMixerAudioDevice::IsSounding(int channel) const {
 void SdlMixerAudioDevice::ChangeLoop(int channel, bool loop) {
     Voices& voices = voices_[channel];
     voices.loop = loop;
+    if (voices.waiting) voices.mixerLoops = loop;
     if (!Mix_Playing(channel) || !voices.mixerLoops) return;
     if (loop) {
         Mix_ExpireChannel(channel, -1);
@@ -153,7 +171,7 @@ void SdlMixerAudioDevice::AfterUpdate() {
         Voices& voices = voices_[channel];
         std::erase_if(voices.overlaps,
                       [&](int mixer) { return !OverlapSounds(mixer, voices.clip); });
-        if (!voices.started || Mix_Playing(channel)) continue;
+        if (!voices.started || voices.waiting || Mix_Playing(channel)) continue;
         if (voices.loop)
             PlayMain(channel, voices.clip, true);
         else

@@ -24,6 +24,12 @@ class SdlMixerAudioDevice : public AudioDevice {
     SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
     SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
 
+    // Until Release, clips asked to play wait (they count as playing) and
+    // copies asked to overlap are dropped, so that the first frame is shown
+    // before any clip is converted; Release starts the waiting ones.
+    void Hold() { held_ = true; }
+    void Release();
+
   protected:
     bool DecodeClip(int clip, std::span<const std::byte> bytes, std::string& error) override;
     void AddVoice(int channel) override;
@@ -47,6 +53,8 @@ class SdlMixerAudioDevice : public AudioDevice {
         // The mixer repeats the playing clip by itself.
         bool mixerLoops = false;
         double startedAt = 0;
+        // Asked to start while held.
+        bool waiting = false;
         std::vector<int> overlaps;
     };
 
@@ -61,6 +69,7 @@ class SdlMixerAudioDevice : public AudioDevice {
     // The converted clip; null (logged once) when the mixer cannot read it.
     Mix_Chunk* Chunk(int clip);
     std::vector<Sound> sounds_;
+    bool held_ = false;
     std::vector<Voices> voices_;
 };
 

@@ -259,5 +259,30 @@ TEST(SoundSdlMixerDevice, PlaysOverlapsAndStopsOnTheMixer) {
     EXPECT_FALSE(log.Lines().empty());
 }
 
+// Held while the first frame is made: a started clip waits, counts as
+// playing, and sounds on the mixer once released; an overlap asked for
+// meanwhile is dropped.
+TEST(SoundSdlMixerDevice, HeldStartsWaitForTheRelease) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<SdlMixerAudioDevice> device = SdlMixerAudioDevice::Open();
+    if (!device) GTEST_SKIP() << "no SDL audio";
+    const AudioClip clip = device->LoadClip(Wav(1, 22050, 22050), "music");
+    const AudioChannel music = device->CreateChannel();
+    const AudioChannel coin = device->CreateChannel();
+    device->SetClip(music, clip);
+    device->SetClip(coin, clip);
+    device->Hold();
+    device->Play(music);
+    device->PlayOverlap(coin);
+    device->Update(0.1);
+    EXPECT_TRUE(device->IsPlaying(music));
+    EXPECT_FALSE(device->IsPlaying(coin));
+    device->Release();
+    device->Update(0.2);
+    EXPECT_TRUE(device->IsPlaying(music)) << "the mixer plays the second-long clip";
+    device->Stop(music);
+    EXPECT_FALSE(device->IsPlaying(music));
+}
+
 }  // namespace
 }  // namespace engine
