@@ -41,21 +41,46 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : chunks_) Mix_FreeChunk(chunk);
+    for (Sound& sound : sounds_)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixerAudioDevice::DecodeClip(int, std::span<const std::byte> bytes, std::string& error) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
-    if (!chunk) {
-        error = Mix_GetError();
-        return false;
-    }
-    chunks_.push_back(chunk);
+bool SdlMixerAudioDevice::DecodeClip(int, std::span<const std::byte> bytes, std::string&) {
+    // The format was checked; the mixer converts it on first play.
+    sounds_.push_back({std::vector<std::byte>(bytes.begin(), bytes.end())});
     return true;
+}
+
+Mix_Chunk* SdlMixerAudioDevice::Chunk(int id) {
+    Sound& sound = sounds_[id];
+    if (sound.chunk || sound.failed) return sound.chunk;
+    SDL_RWops* source =
+        SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
+    sound.chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    sound.failed = !sound.chunk;
+    sound.bytes = {};
+    if (!sound.chunk) {
+        Log::Error("Cannot decode sound clip " + clipName({id}) + ": " + Mix_GetError());
+        return nullptr;
+    }
+    // The converter leaves room for its work past the converted sound.
+    if (sound.chunk->allocated)
+        if (void* fitted = SDL_realloc(sound.chunk->abuf, sound.chunk->alen))
+            sound.chunk->abuf = static_cast<Uint8*>(fitted);
+    return sound.chunk;
+}
+
+void SdlMixerAudioDevice::Release() {
+    held_ = false;
+    for (int channel = 0; channel < static_cast<int>(voices_.size()); ++channel) {
+        Voices& voices = voices_[channel];
+        if (!voices.waiting) continue;
+        voices.waiting = false;
+        PlayMain(channel, voices.clip, voices.mixerLoops);
+    }
 }
 
 void SdlMixerAudioDevice::AddVoice(int) {
@@ -68,7 +93,14 @@ void SdlMixerAudioDevice::AddVoice(int) {
 void SdlMixerAudioDevice::PlayMain(int channel, int clip, bool loop) {
     Voices& voices = voices_[channel];
     voices.clip = clip;
-    voices.started = Mix_PlayChannel(channel, chunks_[clip], loop ? -1 : 0) >= 0;
+    if (held_) {
+        voices.started = voices.waiting = true;
+        voices.mixerLoops = loop;
+        voices.startedAt = now();
+        return;
+    }
+    Mix_Chunk* chunk = Chunk(clip);
+    voices.started = chunk && Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
     voices.mixerLoops = loop;
     voices.startedAt = now();
 }
@@ -80,7 +112,8 @@ void SdlMixerAudioDevice::StartVoice(int channel, int clip, bool loop, float vol
 }
 
 void SdlMixerAudioDevice::StartOverlap(int channel, int clip, float volume) {
-    const int mixer = Mix_PlayChannel(-1, chunks_[clip], 0);
+    Mix_Chunk* chunk = held_ ? nullptr : Chunk(clip);
+    const int mixer = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
     // Every overlap channel busy: the burst is loud enough without this copy.
     if (mixer < 0) return;
     Mix_Volume(mixer, MixerVolume(volume));
@@ -89,12 +122,14 @@ void SdlMixerAudioDevice::StartOverlap(int channel, int clip, float volume) {
 }
 
 bool SdlMixerAudioDevice::OverlapSounds(int mixerChannel, int clip) const {
-    return Mix_Playing(mixerChannel) && Mix_GetChunk(mixerChannel) == chunks_[clip];
+    return Mix_Playing(mixerChannel) && sounds_[clip].chunk &&
+           Mix_GetChunk(mixerChannel) == sounds_[clip].chunk;
 }
 
 void SdlMixerAudioDevice::StopVoices(int channel) {
     Voices& voices = voices_[channel];
     Mix_HaltChannel(channel);
+    voices.waiting = false;
     for (int mixer : voices.overlaps)
         if (OverlapSounds(mixer, voices.clip)) Mix_HaltChannel(mixer);
     voices.overlaps.clear();
@@ -103,7 +138,7 @@ void SdlMixerAudioDevice::StopVoices(int channel) {
 
 bool SdlMixerAudioDevice::IsSounding(int channel) const {
     const Voices& voices = voices_[channel];
-    if (Mix_Playing(channel) || (voices.started && voices.loop)) return true;
+    if (voices.waiting || Mix_Playing(channel) || (voices.started && voices.loop)) return true;
     return std::any_of(voices.overlaps.begin(), voices.overlaps.end(),
                        [&](int mixer) { return OverlapSounds(mixer, voices.clip); });
 }
@@ -111,6 +146,7 @@ bool SdlMixerAudioDevice::IsSounding(int channel) const {
 void SdlMixerAudioDevice::ChangeLoop(int channel, bool loop) {
     Voices& voices = voices_[channel];
     voices.loop = loop;
+    if (voices.waiting) voices.mixerLoops = loop;
     if (!Mix_Playing(channel) || !voices.mixerLoops) return;
     if (loop) {
         Mix_ExpireChannel(channel, -1);
@@ -135,7 +171,7 @@ void SdlMixerAudioDevice::AfterUpdate() {
         Voices& voices = voices_[channel];
         std::erase_if(voices.overlaps,
                       [&](int mixer) { return !OverlapSounds(mixer, voices.clip); });
-        if (!voices.started || Mix_Playing(channel)) continue;
+        if (!voices.started || voices.waiting || Mix_Playing(channel)) continue;
         if (voices.loop)
             PlayMain(channel, voices.clip, true);
         else

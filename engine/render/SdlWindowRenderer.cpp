@@ -6,8 +6,12 @@
 
 namespace engine {
 
-SdlWindowRenderer::SdlWindowRenderer(const std::string& title, int width, int height) {
+SdlWindowRenderer::SdlWindowRenderer(const std::string& title, int width, int height,
+                                     bool software) {
     SetCommonHints();
+    // Else SDL keeps the window's surface in a texture of an accelerated
+    // renderer, which is the software OpenGL again.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -15,13 +19,23 @@ SdlWindowRenderer::SdlWindowRenderer(const std::string& title, int width, int he
         return;
     }
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
+        software ? nullptr
+                 : SDL_CreateRenderer(window_, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer && !software) {
         Log::Info(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
         renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    if (!renderer && software) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
     Adopt(renderer);
+    // SDL's software renderer draws into the window's surface (which an
+    // accelerated renderer must not be given).
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_SOFTWARE))
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window_))
+            KeepStaticLayer(surface->format->format);
 }
 
 SdlWindowRenderer::~SdlWindowRenderer() {

@@ -9,12 +9,15 @@ struct SDL_Window;
 namespace engine {
 
 // SDL's renderer in a resizable window: hardware accelerated where available
-// (software otherwise), synchronised with the display. The drawable size is
-// in physical pixels, so high-DPI screens draw sharp.
+// (software otherwise, or when asked), synchronised with the display. The
+// drawable size is in physical pixels, so high-DPI screens draw sharp.
 class SdlWindowRenderer : public SdlRenderer {
   public:
     // Needs SDL's video subsystem started; isReady() says whether it worked.
-    SdlWindowRenderer(const std::string& title, int width, int height);
+    // `software` draws with SDL's own software renderer: a video driver
+    // without a display has nothing to accelerate, and a software OpenGL
+    // would only cost start-up time and memory.
+    SdlWindowRenderer(const std::string& title, int width, int height, bool software = false);
     ~SdlWindowRenderer() override;
 
     SDL_Window* window() const { return window_; }

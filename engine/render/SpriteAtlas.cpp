@@ -32,8 +32,12 @@ int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit
         Log::Error("Cannot find the sprite folder " + directory);
         return static_cast<int>(size());
     }
+    // The folder's own path as the walk below spells it, without a trailing
+    // separator: names are read off the paths without asking the file system.
+    fs::path root = directory;
+    if (!root.has_filename()) root = root.parent_path();
     std::vector<fs::path> files;
-    for (const auto& item : fs::recursive_directory_iterator(directory, error))
+    for (const auto& item : fs::recursive_directory_iterator(root, error))
         if (item.is_regular_file() && item.path().extension() == ".svg")
             files.push_back(item.path());
     std::sort(files.begin(), files.end());  // the same packing on every machine
@@ -47,8 +51,9 @@ int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        Source& source = sources.emplace_back(Source{
-            file, fs::relative(file, directory).replace_extension().generic_string(), text.str()});
+        Source& source = sources.emplace_back(
+            Source{file, file.lexically_relative(root).replace_extension().generic_string(),
+                   text.str()});
         key.Add(source.name, source.svg);
     }
     const bool fresh = entries_.empty() && pictures_.empty();

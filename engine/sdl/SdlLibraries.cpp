@@ -1,56 +1,23 @@
-// The SDL libraries are opened when a program first calls into them, not
-// when it starts: the executable is not linked against them, and each SDL
-// function it uses is defined here to open its library once and forward to
-// the real one. The headless commands (replay, validate, demo) never touch
-// SDL and so never pay for loading SDL and the eighty libraries behind it.
-//
-// A new SDL call elsewhere fails to link until it is added to the list
-// below; the compiler checks every entry against SDL's own declaration.
+// The SDL libraries are opened on first use (engine/core/LibraryOnDemand.h):
+// the headless commands (replay, validate, demo) never touch SDL and so never
+// pay for loading SDL and the eighty libraries behind it.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <dlfcn.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <iterator>
+#include "engine/core/LibraryOnDemand.h"
 
 namespace {
 
-enum Library { kCore, kImage, kFonts, kMixer };
-
-void* Open(Library library) {
-    static const char* const kNames[] = {"libSDL2-2.0.so.0", "libSDL2_image-2.0.so.0",
-                                         "libSDL2_ttf-2.0.so.0", "libSDL2_mixer-2.0.so.0"};
-    static void* handles[std::size(kNames)] = {};
-    void*& handle = handles[library];
-    if (!handle) handle = dlopen(kNames[library], RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        // Nothing can go on without it: SDL is a dependency of the game.
-        std::fprintf(stderr, "error: cannot load %s: %s\n", kNames[library], dlerror());
-        std::exit(EXIT_FAILURE);
-    }
-    return handle;
-}
-
-template <class Function>
-Function Resolve(Library library, const char* name) {
-    void* symbol = dlsym(Open(library), name);
-    if (!symbol) {
-        std::fprintf(stderr, "error: SDL has no %s: %s\n", name, dlerror());
-        std::exit(EXIT_FAILURE);
-    }
-    return reinterpret_cast<Function>(symbol);
-}
+constexpr char kCore[] = "libSDL2-2.0.so.0";
+constexpr char kImage[] = "libSDL2_image-2.0.so.0";
+constexpr char kFonts[] = "libSDL2_ttf-2.0.so.0";
+constexpr char kMixer[] = "libSDL2_mixer-2.0.so.0";
 
 }  // namespace
 
-#define TAPTAIL_SDL_FORWARD(library, result, name, parameters, arguments)  \
-    extern "C" result name parameters {                                    \
-        static const auto real = Resolve<decltype(&name)>(library, #name); \
-        return real arguments;                                             \
-    }
+#define TAPTAIL_SDL_FORWARD TAPTAIL_FORWARD_ON_DEMAND
 
 // SDL itself
 TAPTAIL_SDL_FORWARD(kCore, SDL_Surface*, SDL_ConvertSurfaceFormat,
@@ -97,6 +64,7 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_GetWindowDisplayIndex, (SDL_Window * window)
 TAPTAIL_SDL_FORWARD(kCore, Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h),
                     (window, w, h))
+TAPTAIL_SDL_FORWARD(kCore, SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_InitSubSystem, (Uint32 flags), (flags))
 TAPTAIL_SDL_FORWARD(kCore, SDL_bool, SDL_IntersectRect,
                     (const SDL_Rect* a, const SDL_Rect* b, SDL_Rect* result), (a, b, result))
@@ -158,6 +126,7 @@ TAPTAIL_SDL_FORWARD(kCore, int, SDL_UpdateTexture,
                     (SDL_Texture * texture, const SDL_Rect* rect, const void* pixels, int pitch),
                     (texture, rect, pixels, pitch))
 TAPTAIL_SDL_FORWARD(kCore, char*, SDL_getenv, (const char* name), (name))
+TAPTAIL_SDL_FORWARD(kCore, void*, SDL_realloc, (void* mem, size_t size), (mem, size))
 TAPTAIL_SDL_FORWARD(kCore, int, SDL_setenv, (const char* name, const char* value, int overwrite),
                     (name, value, overwrite))
 

@@ -59,7 +59,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width
     }
     // The window owns video from here on: its destructor stops it.
     std::unique_ptr<GameWindow> window(new GameWindow());
-    window->renderer_ = std::make_unique<engine::SdlWindowRenderer>(title, width, height);
+    window->renderer_ = std::make_unique<engine::SdlWindowRenderer>(
+        title, width, height, DrawsNowhere(SDL_GetCurrentVideoDriver()));
     if (!window->renderer_->isReady()) return nullptr;
     return window;
 }

@@ -70,8 +70,12 @@ class PlaySession {
   public:
     explicit PlaySession(GameWindow& window) : window_(window), input_(engine_.input()) {
         // Channels belong to the device they were made on: install it first.
-        if (auto device = engine::SdlMixerAudioDevice::Open())
+        if (auto device = engine::SdlMixerAudioDevice::Open()) {
+            // Sounds start once the first frame is shown.
+            device->Hold();
+            mixer_ = device.get();
             engine_.SetAudioDevice(std::move(device));
+        }
         GameScenes::Register(engine_);
         engine_.OnSceneLoaded([this](const std::string& scene) { ShowTitle(scene); });
     }
@@ -84,6 +88,11 @@ class PlaySession {
         Uint64 last = SDL_GetPerformanceCounter();
         for (long long frame = 0; frameLimit <= 0 || frame < frameLimit; ++frame) {
             if (!HandleEvents()) return;
+            if (frame > 0 && mixer_) {
+                // The first frame is on screen: the sounds it asked for start.
+                mixer_->Release();
+                mixer_ = nullptr;
+            }
             Uint64 now = SDL_GetPerformanceCounter();
             double seconds = (now - last) / ticksPerSecond;
             const double shortest = ShortestFrame();
@@ -148,6 +157,8 @@ class PlaySession {
 
     GameWindow& window_;
     engine::Engine engine_;
+    // Held until the first frame is shown; the engine owns it.
+    engine::SdlMixerAudioDevice* mixer_ = nullptr;
     WindowInput input_;
     FocusPause focus_;
     bool screenshotWanted_ = false;

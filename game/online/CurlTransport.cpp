@@ -34,18 +34,21 @@ struct CurlTransport::Transfer {
     }
 };
 
-CurlTransport::CurlTransport() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-}
+CurlTransport::CurlTransport() = default;
 
 CurlTransport::~CurlTransport() {
+    if (!multi_) return;
     for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(multi_, easy);
     transfers_.clear();
     curl_multi_cleanup(multi_);
 }
 
 void CurlTransport::Send(const HttpCall& call, Completion completion) {
+    // libcurl is loaded by the first call, not by a transport that never sends.
+    if (!multi_) {
+        InitCurlOnce();
+        multi_ = curl_multi_init();
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->easy = curl_easy_init();
     transfer->completion = std::move(completion);
@@ -74,6 +77,7 @@ void CurlTransport::Send(const HttpCall& call, Completion completion) {
 }
 
 void CurlTransport::Poll() {
+    if (!multi_) return;
     int running = 0;
     curl_multi_perform(multi_, &running);
     // Collect first: completions may send, which must not disturb the read.

@@ -56,7 +56,7 @@ class CurlTransport {
   private:
     struct Transfer;
 
-    void* multi_;
+    void* multi_ = nullptr;  // made by the first Send
     long connectTimeoutMs_ = ConnectTimeoutMs;
     long totalTimeoutMs_ = TotalTimeoutMs;
     std::map<void*, std::unique_ptr<Transfer>> transfers_;

@@ -18,8 +18,10 @@ namespace {
 using Bytes = std::vector<std::byte>;
 using Action = NullAudioDevice::Action;
 
+// Little-endian; bytes past the value's eight are zero (a wider field of zeros).
 void Put(Bytes& out, std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < size; ++i)
+        out.push_back(static_cast<std::byte>(i < 8 ? (value >> (8 * i)) & 0xFF : 0));
 }
 void Put(Bytes& out, const std::string& text) {
     for (char c : text) out.push_back(static_cast<std::byte>(c));
@@ -257,6 +259,31 @@ TEST(SoundSdlMixerDevice, PlaysOverlapsAndStopsOnTheMixer) {
     LogCapture log;
     EXPECT_FALSE(device->LoadClip(Wav(1, 22050, 10, 1000), "cut"));
     EXPECT_FALSE(log.Lines().empty());
+}
+
+// Held while the first frame is made: a started clip waits, counts as
+// playing, and sounds on the mixer once released; an overlap asked for
+// meanwhile is dropped.
+TEST(SoundSdlMixerDevice, HeldStartsWaitForTheRelease) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<SdlMixerAudioDevice> device = SdlMixerAudioDevice::Open();
+    if (!device) GTEST_SKIP() << "no SDL audio";
+    const AudioClip clip = device->LoadClip(Wav(1, 22050, 22050), "music");
+    const AudioChannel music = device->CreateChannel();
+    const AudioChannel coin = device->CreateChannel();
+    device->SetClip(music, clip);
+    device->SetClip(coin, clip);
+    device->Hold();
+    device->Play(music);
+    device->PlayOverlap(coin);
+    device->Update(0.1);
+    EXPECT_TRUE(device->IsPlaying(music));
+    EXPECT_FALSE(device->IsPlaying(coin));
+    device->Release();
+    device->Update(0.2);
+    EXPECT_TRUE(device->IsPlaying(music)) << "the mixer plays the second-long clip";
+    device->Stop(music);
+    EXPECT_FALSE(device->IsPlaying(music));
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ TEST_F(RenderAtlas, RasterisesSvgAtTheOutputScaleAndFindsItByPath) {
     EXPECT_NE(atlas.Find("dot"), nullptr);
     EXPECT_EQ(atlas.Find("Food"), nullptr);  // names keep their folders
     EXPECT_FALSE(Overlap(food->rect, atlas.Find("dot")->rect));
+
+    engine::SpriteAtlas slashed;  // the folder named with a trailing separator
+    ASSERT_EQ(slashed.LoadDirectory(dir_.string() + "/", 200), 2);
+    EXPECT_NE(slashed.Find("Board/Food"), nullptr);
 }
 
 TEST_F(RenderAtlas, SkipsBrokenFilesWithALogLine) {
