@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -36,12 +35,6 @@ class LevelPopupFixture : public PopupTestScene {
         engine::GameObject* target = SceneObjectHelper::FindInChildren(popup, element);
         EXPECT_NE(target, nullptr) << element;
         return target && events_->Click(*target);
-    }
-    void HoldBack(double seconds) {
-        engine_.input().InjectKey(engine::Key::Escape, true);
-        RunSeconds(seconds);
-        engine_.input().InjectKey(engine::Key::Escape, false);
-        engine_.Tick(kFrame);
     }
     std::string TextOf(engine::GameObject& popup, const std::string& element) {
         auto* text = SceneObjectHelper::GetComponentInChildren<engine::Text>(popup, element);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,13 @@ class PopupTestScene : public ::testing::Test {
 
     void RunSeconds(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) engine_.Tick(kFrame);
+    }
+    // The back key held for `seconds`, then let go for a frame.
+    void HoldBack(double seconds) {
+        engine_.input().InjectKey(engine::Key::Escape, true);
+        RunSeconds(seconds);
+        engine_.input().InjectKey(engine::Key::Escape, false);
+        engine_.Tick(kFrame);
     }
     engine::Scene& scene() { return engine_.scene(); }
 
