@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/online/NetworkSocialSdk.h"
 #include "game/online/OnlineFixture.h"
+#include "game/online/SocialSdkOnServer.h"
 #include "game/progress/MapManager.h"
 #include "game/screens/MapSelectScene.h"
 #include "game/screens/MapSelectionController.h"
@@ -24,11 +25,7 @@ class MapFriendsTest : protected WithSocialServer, public OnlineFixture {
   protected:
     MapFriendsTest() {
         Connect(server_.url(), server_.key());
-        auto sdk = std::make_unique<NetworkSocialSdk>(
-            server_.url() + "/social",
-            [this](const NetworkSocialSdk::Submit& submit) { submit(credentials_, nullptr); });
-        sdk_ = sdk.get();
-        SocialSdk::Use(std::move(sdk));
+        sdk_ = &UseSocialSdk(server_, credentials_);
         SharedScreens::Ensure(engine_);
         engine_.RegisterScene(Settings::MapSelectScene, MapSelectScene::Build);
     }
