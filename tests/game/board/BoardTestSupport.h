@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ScratchRecord.h"
+#include "support/SoundRequests.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,6 +29,7 @@ namespace taptail::boardtest {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr float kTolerance = 1e-4f;
+using testing::CountSound;
 
 // An empty board with the snake at the origin facing up, an object pool
 // serving every effect the elements take, and the player record in a
@@ -93,11 +95,6 @@ class BoardTest : public ::testing::Test {
         engine_.Tick(kFrame);
     }
 
-    int CountSound(SoundID id) const {
-        const auto& requests = SoundManager::Instance()->requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [id](const auto& r) { return r.id == id; }));
-    }
     // Pooled effects of the kind that are out (idle ones are inactive).
     int EffectsOut(const std::string& kind) {
         int out = 0;

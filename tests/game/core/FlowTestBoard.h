@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ScratchRecord.h"
+#include "support/SoundRequests.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +35,7 @@ namespace taptail::flowtest {
 
 constexpr double kFrame = 1.0 / 60;
 inline const engine::Vec2 kScreenCentre{270, 480};
+using testing::CountSound;
 
 // A small level made of objects: camera, level state and manager, pool,
 // start point (facing up, below the centre), end point with its cover and
@@ -123,11 +125,6 @@ class FlowBoard : public ::testing::Test {
         RunSeconds(0.5);
     }
 
-    int CountSound(SoundID id) const {
-        const auto& requests = SoundManager::Instance()->requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [id](const auto& r) { return r.id == id; }));
-    }
     int Turns() const { return CountSound(SoundID::SnakeTurn); }
     float HeadRotation() const { return engine::NormalizeDegrees(snake_->transform().rotationZ()); }
     InputController& input() { return *snake_->gameObject().GetComponent<InputController>(); }
