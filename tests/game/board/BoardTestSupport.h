@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchRecord.h"
-#include "support/SoundRequests.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -24,11 +21,15 @@
 #include "game/progress/UserData.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/ObjectPool.h"
+#include "support/MainCamera.h"
+#include "support/ScratchRecord.h"
+#include "support/SoundRequests.h"
 
 namespace taptail::boardtest {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr float kTolerance = 1e-4f;
+using testing::AddMainCamera;
 using testing::CountSound;
 
 // An empty board with the snake at the origin facing up, an object pool
@@ -69,14 +70,6 @@ class BoardTest : public ::testing::Test {
     Element& PlaceElement(engine::Vec2 at, const std::string& tag = "Untagged", float side = 0.1f) {
         return Place(tag == "Untagged" ? "Element" : tag, at, side, tag)
             .template AddComponent<Element>();
-    }
-
-    engine::Camera& AddMainCamera() {
-        engine::GameObject& object = engine_.scene().CreateObject("Main Camera");
-        object.SetTag("MainCamera");
-        auto& camera = object.AddComponent<engine::Camera>();
-        camera.SetOrthographicSize(2.4f);
-        return camera;
     }
 
     void RunSeconds(double seconds) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchRecord.h"
-#include "support/SoundRequests.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -30,6 +27,9 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/ObjectPool.h"
+#include "support/MainCamera.h"
+#include "support/ScratchRecord.h"
+#include "support/SoundRequests.h"
 
 namespace taptail::flowtest {
 
@@ -51,9 +51,7 @@ class FlowBoard : public ::testing::Test {
         GameClocks::Declare(engine_.clocks());
         MapManager::Instance()->currentLevelPlayed = level;
 
-        engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(2.4f);
+        testing::AddMainCamera(engine_);
 
         engine::GameObject& levelObject = scene.CreateObject("Level");
         common_ = &levelObject.AddComponent<Common>();
