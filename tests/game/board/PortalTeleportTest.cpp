@@ -99,8 +99,8 @@ TEST_P(PortalTurnTest, EveryPieceFollowsTheHeadsPathThroughThePair) {
     snake().AddChild();
     snake().AddChild();
     // Right of the head's turn point when it turns there, else straight ahead.
-    const engine::Vec2 entrance =
-        c.beforeEntrance ? engine::Vec2{0.3f, 0.1f} : engine::Vec2{0, 0.6f};
+    const engine::Vec2 entrance = c.beforeEntrance ? engine::Vec2{0.3f, 0.1f}
+                                                   : engine::Vec2{0, 0.6f};
     AddEnd(Settings::TeleportA, entrance, 1, Direction::Right);
     AddEnd(Settings::TeleportB, {-1.0f, -1.5f}, 1, Direction::Top);
     Settle();
@@ -137,10 +137,10 @@ TEST_P(PortalTurnTest, EveryPieceFollowsTheHeadsPathThroughThePair) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, PortalTurnTest,
-    ::testing::Values(TurnNearPair{"JustBeforeTheEntrance", true, false, Settings::Direction::Up},
-                      TurnNearPair{"WhileTheBodyIsMidTeleport", false, true,
-                                   Settings::Direction::Right},
-                      TurnNearPair{"OnBothSidesOfTheJump", true, true, Settings::Direction::Right}),
+    ::testing::Values(
+        TurnNearPair{"JustBeforeTheEntrance", true, false, Settings::Direction::Up},
+        TurnNearPair{"WhileTheBodyIsMidTeleport", false, true, Settings::Direction::Right},
+        TurnNearPair{"OnBothSidesOfTheJump", true, true, Settings::Direction::Right}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PortalTeleportTest, ASegmentAtAnEndTheHeadDidNotUseStaysWhereItIs) {
