@@ -130,7 +130,9 @@ void MapSelectionController::SettingLevelBtn() {
             SetStar(*button, stars);
     }
 
-    if (played == 0) played = highest;
+    // No level played since launch (or the reset value): place the map at the
+    // next level to play, as on a return from the highest one.
+    if (played <= 0) played = highest;
     if (played <= kLevelsOnFirstScreen || map.lastLevelPos == engine::Vec2{}) {
         map.lastLevelPos = {};
     } else if (scrollRect && mapContentPanel) {

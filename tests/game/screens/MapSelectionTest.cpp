@@ -74,6 +74,16 @@ class MapSelectionTest : public testing::PopupTestScene {
         return *controller_;
     }
 
+    // Leaves no map controller, canvas or camera behind for the next ShowMap.
+    void CloseMap() {
+        scene().Destroy(controller_->gameObject());
+        for (engine::GameObject* root : scene().Roots())
+            if (root->name() == "Map" || root->name() == "MapCanvas" ||
+                root->name() == "Main Camera")
+                scene().Destroy(*root);
+        engine_.Tick(testing::kFrame);
+    }
+
     NonCanvasButton& Button(int level) {
         return *controller_->MapButtonAt(level - 1)->GetComponent<NonCanvasButton>();
     }
@@ -165,11 +175,7 @@ TEST_F(MapSelectionTest, TheSurvivalButtonOpensOnceLevelTenIsWonAndShowsTheBestS
         EXPECT_EQ(controller_->survivalButton->name(), "SurvivalButton");
         EXPECT_EQ(controller_->survivalButton->activeSelf(), c.shown);
         EXPECT_EQ(controller_->survivalBestText->text(), StringConstrain::BestScoreFormat(3500));
-        scene().Destroy(controller_->gameObject());
-        for (engine::GameObject* root : scene().Roots())
-            if (root->name() == "MapCanvas" || root->name() == "Main Camera")
-                scene().Destroy(*root);
-        engine_.Tick(testing::kFrame);
+        CloseMap();
     }
 }
 
@@ -223,6 +229,29 @@ TEST_F(MapSelectionTest, AnImprovementFillsTheGainedStarsAfterAPauseAndScrollsOn
     EXPECT_EQ(StarSounds(), (std::vector<SoundID>{SoundID::Star1, SoundID::Star2}));
     EXPECT_EQ(UserData::Instance().EarnScoin(), 120);
     EXPECT_TRUE(Button(11).Interactable());
+}
+
+// With no level played since launch the map scrolls to the next level to
+// play, as on a return from the highest level; the first screen stays put.
+TEST_F(MapSelectionTest, AFreshLaunchScrollsToTheNextLevelToPlay) {
+    for (const int highest : {40, 3}) {
+        SCOPED_TRACE(highest);
+        UserData::Instance().MapsData().clear();
+        Record(highest);
+        MapManager& map = *MapManager::Instance();
+        map.lastLevelPos = {};
+        ASSERT_EQ(map.currentLevelPlayed, -1);
+        ShowMap();
+        RunSeconds(1.2);
+
+        const float expected =
+            highest > 6 ? controller_->MapButtonAt(highest)->transform().position().y : 0;
+        EXPECT_NEAR(CameraY(), expected, 1e-3);
+        EXPECT_NEAR(map.lastLevelPos.y, controller_->scrollRect->scroll(), 1e-3);
+        EXPECT_EQ(FilledStars(highest), 1);
+        EXPECT_TRUE(Button(highest + 1).Interactable());
+        CloseMap();
+    }
 }
 
 TEST_F(MapSelectionTest, AChapterIsSoldOnlyForTheFullPriceAndAfterConfirming) {
