@@ -36,8 +36,6 @@ class FriendDataTest : public ::testing::Test {
         };
     }
 
-    // A folder of its own per test and process; the friend record is
-    // forgotten (the body above) before the folder goes.
     testing::ScratchRecord record_{"taptail-friend-data"};
     Ids asked_;
 };
