@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/online/ApiManager.h"
-#include "game/online/AvatarDownloader.h"
 #include "game/online/OnlineSettings.h"
 #include "game/online/SocialSdk.h"
 #include "game/progress/Helper.h"
@@ -56,13 +55,11 @@ class OnlineFixture : public ::testing::Test {
         return true;
     }
 
-    // Runs frames until no call to the game server and no picture download
-    // is in flight, then a frame more for the screens to show the last
-    // answers. A fixed wait would be too short on a busy machine.
+    // Runs frames until no call to the game server is in flight, then a
+    // frame more for the screens to show the last answers. A fixed wait
+    // would be too short on a busy machine.
     bool Settle() {
-        const bool idle = Pump([&] {
-            return Api().restApi->pending() == 0 && AvatarDownloader::Instance()->pending() == 0;
-        });
+        const bool idle = Pump([&] { return Api().restApi->pending() == 0; });
         engine_.Tick(kFrame);
         return idle;
     }
