@@ -84,6 +84,7 @@ void TeleportController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void TeleportController::Jump(SnakeSegment& piece, const TeleportController& to) {
     engine::Transform& transform = piece.transform();
+    const engine::Vec3 entry = transform.position();
     const auto angle = static_cast<float>(ExitDirection::Rotation(static_cast<int>(to.direction)));
     if (std::fabs(std::remainder(transform.rotationZ() - angle, 360.0f)) > kFacingTolerance)
         transform.SetRotationZ(angle);
@@ -91,14 +92,16 @@ void TeleportController::Jump(SnakeSegment& piece, const TeleportController& to)
     transform.SetPosition({exit.x, exit.y, transform.position().z});
     if (!piece.gameObject().CompareTag(Settings::SnakeHead)) {
         // The piece ahead has already come out: line up one spacing behind it.
-        piece.FixPosition();
+        piece.LandBehindPieceAhead();
         if (piece.isTail) StartRoutine(EndTeleportLater());
     }
     piece.EnableTeleport();
     // Arriving inside the far end must not send it straight back.
     piece.isCanTeleport = false;
-    if (SnakeSegment* behind = piece.prevSegment.Get())
+    if (SnakeSegment* behind = piece.prevSegment.Get()) {
         behind->nextTeleportDestination = destination;
+        behind->NoteJumpAhead(entry, transform.position());
+    }
 }
 
 void TeleportController::BlockTurns(engine::GameObject& head) const {

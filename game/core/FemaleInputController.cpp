@@ -21,13 +21,8 @@ void FemaleInputController::Turn(bool isRight) {
         target->TurnLeft();
 }
 
-void FemaleInputController::TurnDirection(bool isRight) {
-    if (TakeTurnSlot()) {
-        Turn(isRight);
-        return;
-    }
-    isWaitTurnDirection = true;
-    isTurnRightNext = isRight;
+void FemaleInputController::TapTurn() {
+    Turn(snake->isTurnRight);
 }
 
 void FemaleInputController::CancelTurns() {
@@ -38,21 +33,14 @@ void FemaleInputController::CancelTurns() {
 void FemaleInputController::Update() {
     const Common* common = Common::ShareInstance();
     if (!common || !snake) return;
-    if (isWaitToTurn && !common->isCantMove && TakeTurnSlot()) {
-        Turn(snake->isTurnRight);
-        isWaitToTurn = false;
-    }
-    if (isWaitTurnDirection && !common->isCantMove && TakeTurnSlot()) {
-        Turn(isTurnRightNext);
-        isWaitTurnDirection = false;
-    }
+    TakePendingTurns(*common);
     const engine::Input& input = engine().input();
     if (input.touchCount() == 0) return;
     const engine::Touch touch = input.GetTouch(0);
     if (touch.phase != engine::TouchPhase::Began || input.IsPointerOverUI(touch.position)) return;
     if (!TapCounts()) return;
     if (TakeTurnSlot())
-        Turn(snake->isTurnRight);
+        TapTurn();
     else
         isWaitToTurn = true;
 }
@@ -73,15 +61,6 @@ bool FemaleInputController::TapCounts() {
         common->SwallowTap();
         return false;
     }
-    return true;
-}
-
-bool FemaleInputController::TakeTurnSlot() {
-    const auto now = static_cast<float>(engine().time().time);
-    const bool allowed =
-        now - lastClickTime >= timePerClick && now - lastDoActionTime >= timePerAction;
-    if (!allowed) return false;
-    lastClickTime = now;
     return true;
 }
 

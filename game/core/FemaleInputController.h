@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "engine/scene/Behaviour.h"
+#include "game/core/SnakeTurnInput.h"
 
 namespace taptail {
 
@@ -14,19 +14,10 @@ class FemaleSnake;
 // start, the tap-to-play prompt and the board reset stay with the player's
 // input. A tap the player's input used up (a reset, leaving a tussock) and
 // taps while the board is paused turn nothing.
-class FemaleInputController : public engine::Behaviour {
+class FemaleInputController : public SnakeTurnInput {
   public:
-    float lastClickTime = 0;
-    float timePerClick = 0.4f;
-    float timePerAction = 0.4f;
-    float lastDoActionTime = 0;
     engine::Ref<FemaleSnake> snake;
-    bool isWaitToTurn = false;
-    bool isWaitTurnDirection = false;
-    bool isTurnRightNext = false;
 
-    // A turn forced by the board, now if the limits allow, else pending.
-    void TurnDirection(bool isRight);
     // Forgets pending turns (the board reset).
     void CancelTurns();
 
@@ -37,8 +28,8 @@ class FemaleInputController : public engine::Behaviour {
   private:
     // Whether this frame's first tap turns; arms the snake on its first.
     bool TapCounts();
-    bool TakeTurnSlot();
-    void Turn(bool isRight);
+    void TapTurn() override;
+    void Turn(bool isRight) override;
 };
 
 }  // namespace taptail

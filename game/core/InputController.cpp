@@ -39,15 +39,6 @@ void InputController::Turn(bool isRight) {
         target->TurnLeft();
 }
 
-void InputController::TurnDirection(bool isRight) {
-    if (TakeTurnSlot()) {
-        Turn(isRight);
-        return;
-    }
-    isWaitTurnDirection = true;
-    isTurnRightNext = isRight;
-}
-
 bool InputController::IsPlaying() {
     Common* common = Common::ShareInstance();
     if (!common || common->isGameOver || common->isMapCompleted) return false;
@@ -79,14 +70,7 @@ bool InputController::IsPlaying() {
 void InputController::Update() {
     Common* common = Common::ShareInstance();
     if (!common) return;
-    if (isWaitToTurn && !common->isCantMove && TakeTurnSlot()) {
-        SnakeTurn();
-        isWaitToTurn = false;
-    }
-    if (isWaitTurnDirection && !common->isCantMove && TakeTurnSlot()) {
-        Turn(isTurnRightNext);
-        isWaitTurnDirection = false;
-    }
+    TakePendingTurns(*common);
     if (engine().input().touchCount() == 0 || common->isGamePause) return;
     HandleTaps();
 }
@@ -113,19 +97,6 @@ void InputController::ShowTapEffect(engine::Vec2 screen) {
     if (engine::GameObject* effect =
             pool->GetObjectForType(Settings::TapEffectPool, false, kTapEffectSeconds))
         effect->transform().SetPosition(camera->ScreenToWorldPoint(screen));
-}
-
-bool InputController::TakeTurnSlot() {
-    const float now = Now();
-    const bool allowed =
-        now - lastClickTime >= timePerClick && now - lastDoActionTime >= timePerAction;
-    if (!allowed) return false;
-    lastClickTime = now;
-    return true;
-}
-
-float InputController::Now() const {
-    return static_cast<float>(engine().time().time);
 }
 
 }  // namespace taptail

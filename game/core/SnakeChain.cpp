@@ -39,7 +39,7 @@ void SnakeChain::Shrink(SnakeSegment* head, const engine::Ref<engine::GameObject
         release(*child);
     }
     for (SnakeSegment* piece : {head, SegmentOf(mid), SegmentOf(last)})
-        if (piece) piece->StopAllRoutines();
+        if (piece) piece->StopPendingTurns();
     if (SnakeSegment* tail = SegmentOf(last)) {
         tail->prevSegment.Reset();
         tail->isTail = true;

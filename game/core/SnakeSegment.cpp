@@ -1,5 +1,7 @@
 #include "game/core/SnakeSegment.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/clock/LocalClock.h"
 #include "engine/core/Engine.h"
@@ -59,29 +61,55 @@ void SnakeSegment::Turn(bool right) {
         static_cast<float>(right ? Settings::RotateRightValue : Settings::RotateLeftvalue));
     SnakeSegment* behind = prevSegment.Get();
     if (!behind) return;
-    behind->nextPos = transform().position();
-    const float distance =
-        engine::Vec2::Distance(transform().position().xy(), behind->transform().position().xy());
+    const Vec3 here = transform().position();
+    float distance = 0;
+    std::optional<Vec3> pointAcrossJump;
+    if (behind->_jumpAhead) {
+        // The straight line to the piece behind spans the board: it gets
+        // here by the jump. nextPos keeps the turn it may still have to make
+        // on its own side.
+        distance = behind->PathLengthThroughJump(here);
+        behind->_jumpAhead->turns.push_back(here);
+        pointAcrossJump = here;
+    } else {
+        behind->nextPos = here;
+        distance = engine::Vec2::Distance(here.xy(), behind->transform().position().xy());
+    }
     const Common* common = Common::ShareInstance();
     const float speed = common ? common->snakeSpeed : 10.0f;
     // A stopped clock gives no step length to divide by; the unscaled step
     // gives the wait the piece will need once the clock runs again at 1.
     float step = time().fixedDeltaTime();
     if (step <= 0) step = engine().time().fixedDeltaTime;
-    StartRoutine(RelayTurn(distance / speed / step, right));
+    StartRoutine(RelayTurn(distance / speed / step, right, pointAcrossJump));
 }
 
-engine::Routine SnakeSegment::RelayTurn(float waitSeconds, bool right) {
+float SnakeSegment::PathLengthThroughJump(Vec3 to) const {
+    float length = engine::Vec2::Distance(transform().position().xy(), _jumpAhead->entry.xy());
+    Vec3 from = _jumpAhead->landing;
+    for (const Vec3& turn : _jumpAhead->turns) {
+        length += engine::Vec2::Distance(from.xy(), turn.xy());
+        from = turn;
+    }
+    return length + engine::Vec2::Distance(from.xy(), to.xy());
+}
+
+engine::Routine SnakeSegment::RelayTurn(float waitSeconds, bool right,
+                                        std::optional<Vec3> pointAcrossJump) {
     co_await time().WaitForSeconds(waitSeconds);
     SnakeSegment* behind = prevSegment.Get();
     const Common* common = Common::ShareInstance();
     if (!behind || !common || common->isCantMove) co_return;
-    behind->transform().SetPosition(behind->nextPos);
+    // Past the turn point the piece behind has made the jump.
+    if (pointAcrossJump) behind->_jumpAhead.reset();
+    behind->transform().SetPosition(pointAcrossJump.value_or(behind->nextPos));
     if (right)
         behind->OnTurnRight();
     else
         behind->OnTurnLeft();
-    if (isCanTeleport) behind->FixPosition();
+    // One spacing behind this piece only on this side of a jump: short of
+    // the entrance, the piece behind still has the way through ahead of it.
+    if (isCanTeleport && !behind->_jumpAhead) behind->FixPosition();
 }
 
 void SnakeSegment::FixPosition() {
@@ -89,6 +117,37 @@ void SnakeSegment::FixPosition() {
     if (!ahead) return;
     transform().SetPosition(ahead->transform().position() +
                             GetParentDirection(transform().rotationZ()));
+}
+
+void SnakeSegment::NoteJumpAhead(Vec3 entry, Vec3 landing) {
+    _jumpAhead = JumpAhead{entry, landing, {}};
+}
+
+void SnakeSegment::LandBehindPieceAhead() {
+    std::optional<JumpAhead> jump = std::move(_jumpAhead);
+    _jumpAhead.reset();
+    SnakeSegment* ahead = nextSegment.Get();
+    if (!jump || jump->turns.empty() || !ahead) {
+        FixPosition();
+        return;
+    }
+    // The piece ahead has turned since landing: walk its path back one
+    // spacing, past the landing along the way it came out if need be.
+    std::vector<Vec3> path{jump->landing};
+    path.insert(path.end(), jump->turns.begin(), jump->turns.end());
+    float left = Settings::SnakeComponentSpace;
+    Vec3 to = ahead->transform().position();
+    for (auto point = path.rbegin(); point != path.rend(); ++point) {
+        const float length = engine::Vec2::Distance(point->xy(), to.xy());
+        if (left <= length) {
+            transform().SetPosition(to + (*point - to) * (left / length));
+            return;
+        }
+        left -= length;
+        to = *point;
+    }
+    transform().SetPosition(jump->landing + GetParentDirection(transform().rotationZ()) *
+                                                (left / Settings::SnakeComponentSpace));
 }
 
 void SnakeSegment::EnableTeleport() {
@@ -114,8 +173,13 @@ void SnakeSegment::PunchSegment() {
     });
 }
 
-void SnakeSegment::ResetSegment() {
+void SnakeSegment::StopPendingTurns() {
     StopAllRoutines();
+    _jumpAhead.reset();
+}
+
+void SnakeSegment::ResetSegment() {
+    StopPendingTurns();
     isTail = false;
     prevSegment.Reset();
     nextSegment.Reset();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
@@ -27,11 +30,21 @@ class SnakeSegment : public TimeControlBehavior {
     void OnTurnLeft();
     // Puts the piece exactly one spacing behind the piece ahead.
     void FixPosition();
+    // The piece ahead has jumped from entry to landing through a teleport
+    // this piece has still to reach: until it does, the path between the
+    // two runs through that jump.
+    void NoteJumpAhead(engine::Vec3 entry, engine::Vec3 landing);
+    // Called once this piece has been moved to the far end of that jump:
+    // lines it up one spacing behind the piece ahead along the path the
+    // piece ahead took from its landing.
+    void LandBehindPieceAhead();
     // Allows teleporting again after 0.5 s of local time.
     void EnableTeleport();
     // The swallow ripple: punches this piece and, 0.3 s of real time later,
     // the piece behind.
     void PunchSegment();
+    // Stops pending turns and timed actions and forgets the jump ahead.
+    void StopPendingTurns();
     // Stops pending turns and unlinks the piece.
     void ResetSegment();
     // Hangs the piece behind this one, this being the tail: the piece
@@ -49,10 +62,25 @@ class SnakeSegment : public TimeControlBehavior {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   private:
+    // A jump of the piece ahead not yet followed, and the points where the
+    // piece ahead has turned since its landing.
+    struct JumpAhead {
+        engine::Vec3 entry;
+        engine::Vec3 landing;
+        std::vector<engine::Vec3> turns;
+    };
+
     void Turn(bool right);
-    engine::Routine RelayTurn(float waitSeconds, bool right);
+    // Length of the path from this piece through the jump ahead to the point.
+    float PathLengthThroughJump(engine::Vec3 to) const;
+    // The turn reaches the piece behind at its turn point: nextPos, or the
+    // point carried across a jump the piece behind had still to make.
+    engine::Routine RelayTurn(float waitSeconds, bool right,
+                              std::optional<engine::Vec3> pointAcrossJump);
     engine::Routine AllowTeleportLater();
     engine::Routine RemoveCorner(engine::Ref<engine::GameObject> corner);
+
+    std::optional<JumpAhead> _jumpAhead;
 };
 
 }  // namespace taptail

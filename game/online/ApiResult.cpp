@@ -7,6 +7,27 @@
 #include "game/progress/UserData.h"
 
 namespace taptail {
+namespace {
+
+// The coin balance and energy that the login and the stats call both carry.
+struct ScoinAndEnergy {
+    std::int32_t scoin = 0, earn = 0, used = 0, energy = 0;
+
+    static ScoinAndEnergy Read(const nlohmann::json& result) {
+        return {ApiResult::Int(result, Settings::ScoinKey),
+                ApiResult::Int(result, Settings::ScoinEarnKey),
+                ApiResult::Int(result, Settings::ScoinUsedKey),
+                ApiResult::Int(result, Settings::EnergyKey)};
+    }
+    void CopyInto(UserData& user) const {
+        user.SetScoin(scoin);
+        user.SetEarnScoin(earn);
+        user.SetUsedScoin(used);
+        user.SetEnergy(energy);
+    }
+};
+
+}  // namespace
 
 void ApiResult::GetCodeAndMessage(const nlohmann::json& reply) {
     Code = Int(reply, Settings::CodeKey);
@@ -83,7 +104,7 @@ void ApiLoginResult::ReadResult(const nlohmann::json& result) {
     std::vector<LevelResult> levels;
     std::int32_t highest = 0;
     std::int32_t food = 0, reverseFood = 0, shield = 0, died = 0;
-    std::int32_t scoin = 0, earn = 0, used = 0, energy = 0;
+    ScoinAndEnergy stats;
     if (takesLevels) {
         levels = ApiResult::Levels(result);
         highest = Int(result, Settings::HightestLevelKey);
@@ -91,10 +112,7 @@ void ApiLoginResult::ReadResult(const nlohmann::json& result) {
         reverseFood = Int(result, Settings::ReverseFoodParam);
         shield = Int(result, Settings::ShieldParam);
         died = Int(result, Settings::DiedParam);
-        scoin = Int(result, Settings::ScoinKey);
-        earn = Int(result, Settings::ScoinEarnKey);
-        used = Int(result, Settings::ScoinUsedKey);
-        energy = Int(result, Settings::EnergyKey);
+        stats = ScoinAndEnergy::Read(result);
     }
     ResultMessage = resultMessage;
     Name = name;
@@ -111,10 +129,7 @@ void ApiLoginResult::ReadResult(const nlohmann::json& result) {
         user.SetReverseFoodEat(reverseFood);
         user.SetShieldEat(shield);
         user.SetDied(died);
-        user.SetScoin(scoin);
-        user.SetEarnScoin(earn);
-        user.SetUsedScoin(used);
-        user.SetEnergy(energy);
+        stats.CopyInto(user);
     }
     user.Save();
     if (ApiManager* api = ApiManager::Instance()) api->isServerLogin = true;
@@ -125,15 +140,9 @@ void ApiLogoutResut::ReadResult(const nlohmann::json& /*result*/) {
 }
 
 void ApiUserStatsResult::ReadResult(const nlohmann::json& result) {
-    const std::int32_t scoin = Int(result, Settings::ScoinKey);
-    const std::int32_t earn = Int(result, Settings::ScoinEarnKey);
-    const std::int32_t used = Int(result, Settings::ScoinUsedKey);
-    const std::int32_t energy = Int(result, Settings::EnergyKey);
+    const ScoinAndEnergy stats = ScoinAndEnergy::Read(result);
     UserData& user = UserData::Instance();
-    user.SetScoin(scoin);
-    user.SetEarnScoin(earn);
-    user.SetUsedScoin(used);
-    user.SetEnergy(energy);
+    stats.CopyInto(user);
     user.Save();
     if (StatsManager* stats = StatsManager::Instance()) stats->OnEnergyChanged(user.Energy());
 }

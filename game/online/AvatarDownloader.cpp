@@ -1,5 +1,7 @@
 #include "game/online/AvatarDownloader.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"

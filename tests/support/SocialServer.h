@@ -74,4 +74,11 @@ class SocialServer {
     int port_ = 0;
 };
 
+// Listed as a fixture's first base, the server starts before the client
+// fixture and stops after it, so the client's connections close first.
+struct WithSocialServer {
+    explicit WithSocialServer(std::int32_t pageSize = 20) : server_(pageSize) {}
+    SocialServer server_;
+};
+
 }  // namespace taptail::testing

@@ -18,8 +18,10 @@ namespace {
 using Bytes = std::vector<std::byte>;
 using Action = NullAudioDevice::Action;
 
+// Little-endian; bytes past the value's eight are zero (a wider field of zeros).
 void Put(Bytes& out, std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i) out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < size; ++i)
+        out.push_back(static_cast<std::byte>(i < 8 ? (value >> (8 * i)) & 0xFF : 0));
 }
 void Put(Bytes& out, const std::string& text) {
     for (char c : text) out.push_back(static_cast<std::byte>(c));

@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/clock/ClockRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/app/FocusPause.h"
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
 #include "game/core/EmptyBoard.h"
-#include "game/progress/DataDirectory.h"
-#include "game/progress/UserData.h"
+#include "support/MainCamera.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -29,27 +26,12 @@ const std::string kBoardScene = "Board";
 class PlayBoardTest : public ::testing::Test {
   protected:
     PlayBoardTest() {
-        directory_ = std::filesystem::temp_directory_path() /
-                     (std::string("taptail-play-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                      std::to_string(::getpid()));
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
         engine_.RegisterScene(kBoardScene, [](engine::Engine& engine) {
             EmptyBoard::Build(engine);
-            engine::GameObject& camera = engine.scene().CreateObject("Main Camera");
-            camera.SetTag("MainCamera");
-            camera.AddComponent<engine::Camera>().SetOrthographicSize(2.4f);
+            testing::AddMainCamera(engine);
         });
         engine_.LoadScene(kBoardScene);
         engine_.Tick(0);
-    }
-    ~PlayBoardTest() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
     }
 
     Common& common() { return *Common::ShareInstance(); }
@@ -59,7 +41,7 @@ class PlayBoardTest : public ::testing::Test {
 
     // The empty board rightly reports that it has no start or end point.
     engine::LogCapture log_;
-    std::filesystem::path directory_;
+    testing::ScratchRecord record_{"taptail-play"};  // first: outlives the engine
     engine::Engine engine_;
     FocusPause focus_;
 };

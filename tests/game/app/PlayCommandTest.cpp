@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/log/Log.h"
 #include "game/app/PlayCommand.h"
-#include "game/progress/DataDirectory.h"
-#include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -16,33 +14,22 @@ namespace {
 class PlayCommandTest : public ::testing::Test {
   protected:
     PlayCommandTest() {
-        directory_ = std::filesystem::temp_directory_path() /
-                     (std::string("taptail-play-command-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                      std::to_string(::getpid()));
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     ~PlayCommandTest() override {
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
     }
 
-    std::filesystem::path directory_;
+    testing::ScratchRecord record_{"taptail-play-command"};
 };
 
 TEST_F(PlayCommandTest, RunsFramesOfABoardAndSavesTheLastOne) {
     PlayOptions options;
     options.level = 1;
     options.frames = 20;
-    options.screenshot = (directory_ / "shots" / "last.png").string();
+    options.screenshot = (record_.directory() / "shots" / "last.png").string();
     const engine::Log::Sink previous = engine::Log::SetSink(&engine::Log::Discard);
     const int code = RunPlay(options);
     engine::Log::SetSink(previous);

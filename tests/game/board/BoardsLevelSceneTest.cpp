@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -25,10 +23,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/HudBand.h"
 #include "game/core/Settings.h"
-#include "game/progress/DataDirectory.h"
-#include "game/progress/UserData.h"
 #include "game/util/ObjectPool.h"
 #include "game/util/SceneObjectHelper.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -42,22 +39,7 @@ constexpr double kFrame = 1.0 / 60;
 // A level scene in a scratch data directory.
 class BoardsLevelSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("taptail-boards-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        DataDirectory::Set(dir_.string());
-        UserData::ForgetInstanceForTests();
-    }
-    void TearDown() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        LevelFiles::UseDefaultAssetsDirectory();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { LevelFiles::UseDefaultAssetsDirectory(); }
 
     void Build(const BoardsMapWriter& writer) {
         const BoardLoadResult result = BoardFile::Parse(writer.Text(), "test.tmj");
@@ -72,7 +54,7 @@ class BoardsLevelSceneTest : public ::testing::Test {
         return *found;
     }
 
-    fs::path dir_;
+    testing::ScratchRecord record_{"taptail-boards"};  // first: outlives the engine
     engine::Engine engine_;
 };
 
@@ -191,7 +173,7 @@ TEST_F(BoardsLevelSceneTest, ThePoolServesEveryEffectKind) {
 TEST_F(BoardsLevelSceneTest, ABoardThatDoesNotLoadBuildsNothing) {
     BoardsMapWriter writer = MinimalBoard();
     writer.Tile("Lava", 1, 1);
-    const fs::path file = dir_ / "Bad.tmj";
+    const fs::path file = record_.directory() / "Bad.tmj";
     std::ofstream(file) << writer.Text();
     engine::LogCapture log;
     EXPECT_FALSE(LevelScene::BuildFromFile(engine_, file));
@@ -203,7 +185,7 @@ TEST_F(BoardsLevelSceneTest, ABoardThatDoesNotLoadBuildsNothing) {
 TEST_F(BoardsLevelSceneTest, ABoardWithoutEndPointLoadsAndTheFlowReportsIt) {
     BoardsMapWriter writer = MinimalBoard();
     writer.map()["layers"][0]["objects"].erase(2);
-    const fs::path file = dir_ / "NoEnd.tmj";
+    const fs::path file = record_.directory() / "NoEnd.tmj";
     std::ofstream(file) << writer.Text();
     engine::LogCapture log;
     EXPECT_TRUE(LevelScene::BuildFromFile(engine_, file));
@@ -213,12 +195,13 @@ TEST_F(BoardsLevelSceneTest, ABoardWithoutEndPointLoadsAndTheFlowReportsIt) {
 }
 
 TEST_F(BoardsLevelSceneTest, RegistersAScenePerShippedBoard) {
-    fs::create_directories(dir_ / "assets" / "levels");
-    std::ofstream(dir_ / "assets" / "levels" / "Level3.tmj") << MinimalBoard().Text();
-    std::ofstream(dir_ / "assets" / "levels" / "Level12.tmj") << MinimalBoard().Text();
-    std::ofstream(dir_ / "assets" / "levels" / "Level3.tmj.bak") << "junk";
-    std::ofstream(dir_ / "assets" / "levels" / "LevelOne.tmj") << "junk";
-    LevelFiles::SetAssetsDirectory(dir_ / "assets");
+    const fs::path levels = record_.directory() / "assets" / "levels";
+    fs::create_directories(levels);
+    std::ofstream(levels / "Level3.tmj") << MinimalBoard().Text();
+    std::ofstream(levels / "Level12.tmj") << MinimalBoard().Text();
+    std::ofstream(levels / "Level3.tmj.bak") << "junk";
+    std::ofstream(levels / "LevelOne.tmj") << "junk";
+    LevelFiles::SetAssetsDirectory(record_.directory() / "assets");
 
     EXPECT_EQ(LevelScene::RegisterShipped(engine_), 2);
     EXPECT_TRUE(engine_.HasScene("Level3"));
@@ -243,12 +226,12 @@ TEST_F(BoardsLevelSceneTest, PlayableLevelsRunFromOneToTheFirstMissingBoard) {
         {{}, {}},
     };
     for (const auto& c : cases) {
-        const fs::path levels = dir_ / "assets" / "levels";
+        const fs::path levels = record_.directory() / "assets" / "levels";
         fs::remove_all(levels);
         fs::create_directories(levels);
         for (const int board : c.boards)
             std::ofstream(levels / ("Level" + std::to_string(board) + ".tmj")) << "{}";
-        LevelFiles::SetAssetsDirectory(dir_ / "assets");
+        LevelFiles::SetAssetsDirectory(record_.directory() / "assets");
         std::vector<int> playable;
         for (const LevelFiles::Level& level : LevelFiles::PlayableLevels())
             playable.push_back(level.number);

@@ -74,6 +74,72 @@ TEST_F(PortalTeleportTest, AFivePieceSnakeThreadsThroughThePairOfItsGroup) {
     EXPECT_GT(tailPiece().transform().position().x, 0.9f) << "every piece came out of B";
 }
 
+struct TurnNearPair {
+    const char* name;
+    bool beforeEntrance;  // a right turn 0.125 short of the entrance
+    bool afterExit;       // a right turn 0.45 s after the head came out
+    float endRotation;    // the way every piece faces at the end
+};
+
+void PrintTo(const TurnNearPair& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PortalTurnTest : public PortalTeleportTest,
+                       public ::testing::WithParamInterface<TurnNearPair> {};
+
+// Each piece follows the head's path through the pair and turns where the
+// head turned, whether the head turned just before the entrance or after
+// coming out while the body was still on the near side.
+TEST_P(PortalTurnTest, EveryPieceFollowsTheHeadsPathThroughThePair) {
+    const TurnNearPair& c = GetParam();
+    snake().AddChild();
+    snake().AddChild();
+    // Right of the head's turn point when it turns there, else straight ahead.
+    const engine::Vec2 entrance = c.beforeEntrance ? engine::Vec2{0.3f, 0.1f}
+                                                   : engine::Vec2{0, 0.6f};
+    AddEnd(Settings::TeleportA, entrance, 1, Direction::Right);
+    AddEnd(Settings::TeleportB, {-1.0f, -1.5f}, 1, Direction::Top);
+    Settle();
+    StartRun();
+    if (c.beforeEntrance) {
+        RunSeconds(0.5);
+        snake().TurnRight();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !headPiece().isCanTeleport; }));
+    if (c.afterExit) {
+        RunSeconds(0.45);
+        snake().TurnRight();
+    }
+    ASSERT_TRUE(RunUntil([&] { return !tailPiece().isCanTeleport; }));
+    // Long enough for every turn to have run down to the tail.
+    RunSeconds(2.0);
+
+    EXPECT_FALSE(common().isCantMove);
+    EXPECT_EQ(common().life, 0) << "no piece in the head's way";
+    const auto pieces = board_.Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Transform& piece = pieces[i]->transform();
+        EXPECT_NEAR(engine::NormalizeDegrees(piece.rotationZ()), c.endRotation, kTolerance);
+        if (i == 0) continue;
+        const engine::Transform& ahead = pieces[i - 1]->transform();
+        const engine::Vec3 spot =
+            ahead.position() + SnakeSegment::GetParentDirection(ahead.rotationZ());
+        EXPECT_NEAR(piece.position().x, spot.x, kSpacingTolerance);
+        EXPECT_NEAR(piece.position().y, spot.y, kSpacingTolerance);
+    }
+    EXPECT_LT(tailPiece().transform().position().x, -0.5f) << "the tail came out of B";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, PortalTurnTest,
+    ::testing::Values(
+        TurnNearPair{"JustBeforeTheEntrance", true, false, Settings::Direction::Up},
+        TurnNearPair{"WhileTheBodyIsMidTeleport", false, true, Settings::Direction::Right},
+        TurnNearPair{"OnBothSidesOfTheJump", true, true, Settings::Direction::Right}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PortalTeleportTest, ASegmentAtAnEndTheHeadDidNotUseStaysWhereItIs) {
     // Under the body, between the two starting segments, out of the head's way.
     auto& under = AddEnd(Settings::TeleportA, {0, -0.45f}, 1, Direction::Top, 0.1f);

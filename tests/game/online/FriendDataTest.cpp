@@ -8,7 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "game/online/FacebookManager.h"
-#include "game/progress/DataDirectory.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -17,23 +17,11 @@ using Ids = std::vector<std::string>;
 
 class FriendDataTest : public ::testing::Test {
   protected:
-    FriendDataTest() {
-        directory_ = std::filesystem::temp_directory_path() /
-                     (std::string("taptail-friend-data-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        FriendData::ForgetInstanceForTests();
-    }
-    ~FriendDataTest() override {
-        FriendData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
-    }
+    FriendDataTest() { FriendData::ForgetInstanceForTests(); }
+    ~FriendDataTest() override { FriendData::ForgetInstanceForTests(); }
 
     void WriteRecord(const std::string& coin, const std::string& mana) {
-        std::ofstream(directory_ / FriendData::FileName) << nlohmann::json{
+        std::ofstream(record_.directory() / FriendData::FileName) << nlohmann::json{
             {"_version", 1},
             {"_strCoinInvitedFriends", coin},
             {"_strManaInvitedFriends", mana}}.dump();
@@ -48,7 +36,7 @@ class FriendDataTest : public ::testing::Test {
         };
     }
 
-    std::filesystem::path directory_;
+    testing::ScratchRecord record_{"taptail-friend-data"};
     Ids asked_;
 };
 
@@ -89,7 +77,7 @@ TEST_F(FriendDataTest, PackedListsUnpackWithoutEmptyPieces) {
 }
 
 TEST_F(FriendDataTest, ADamagedRecordStartsEmpty) {
-    std::ofstream(directory_ / FriendData::FileName) << R"({"_strCoinInvitedFriends": 7})";
+    std::ofstream(record_.directory() / FriendData::FileName) << R"({"_strCoinInvitedFriends": 7})";
     EXPECT_TRUE(FriendData::Instance().coinInvitedFriends().empty());
     EXPECT_TRUE(FriendData::Instance().AddCoinInvitedFriend("a1"));
 }

@@ -17,6 +17,7 @@
 #include "game/online/NetworkSocialSdk.h"
 #include "game/online/OnlineFixture.h"
 #include "game/online/RestEndpoint.h"
+#include "game/online/SocialSdkOnServer.h"
 #include "game/progress/MapManager.h"
 #include "game/screens/LeaderboardPopupTemplates.h"
 #include "game/screens/OfflineNotice.h"
@@ -54,24 +55,18 @@ class AnsweredList : public LeaderboardList {
     }
 };
 
-struct WithSocialServer {
-    SocialServer server_{kPageSize};
-};
-
 // The map's leaderboards against our server and its social network over
 // loopback HTTP, driven through the popups as a player would.
 class LeaderboardTest : protected WithSocialServer, public OnlineFixture {
   protected:
-    LeaderboardTest() {
+    LeaderboardTest() : WithSocialServer(kPageSize) {
         SharedScreens::Ensure(engine_);
         engine_.Tick(kFrame);
     }
 
     void GoOnline() {
         Connect(server_.url(), server_.key());
-        SocialSdk::Use(std::make_unique<NetworkSocialSdk>(
-            server_.url() + "/social",
-            [this](const NetworkSocialSdk::Submit& submit) { submit(credentials_, nullptr); }));
+        UseSocialSdk(server_, credentials_);
     }
 
     // The player signs in and wins a board on another device.

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/online/NetworkSocialSdk.h"
 #include "game/online/OnlineFixture.h"
+#include "game/online/SocialSdkOnServer.h"
 #include "game/progress/MapManager.h"
 #include "game/screens/MapSelectScene.h"
 #include "game/screens/MapSelectionController.h"
@@ -17,10 +18,6 @@
 namespace taptail::testing {
 namespace {
 
-struct WithSocialServer {
-    SocialServer server_;
-};
-
 // Players of the game, one run after another in this process, each with a
 // record of their own, signed in to the stand-in social network of our
 // server over loopback; the map shows who of their friends reached where.
@@ -28,11 +25,7 @@ class MapFriendsTest : protected WithSocialServer, public OnlineFixture {
   protected:
     MapFriendsTest() {
         Connect(server_.url(), server_.key());
-        auto sdk = std::make_unique<NetworkSocialSdk>(
-            server_.url() + "/social",
-            [this](const NetworkSocialSdk::Submit& submit) { submit(credentials_, nullptr); });
-        sdk_ = sdk.get();
-        SocialSdk::Use(std::move(sdk));
+        sdk_ = &UseSocialSdk(server_, credentials_);
         SharedScreens::Ensure(engine_);
         engine_.RegisterScene(Settings::MapSelectScene, MapSelectScene::Build);
     }

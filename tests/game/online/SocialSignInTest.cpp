@@ -3,6 +3,7 @@
 #include "game/online/FriendData.h"
 #include "game/online/NetworkSocialSdk.h"
 #include "game/online/OnlineFixture.h"
+#include "game/online/SocialSdkOnServer.h"
 #include "game/progress/StatsManager.h"
 #include "support/SocialServer.h"
 
@@ -11,26 +12,13 @@ namespace {
 
 using nlohmann::json;
 
-// The server outlives the client, so that the client's connections are
-// closed before the server stops.
-struct WithSocialServer {
-    SocialServer server_;
-};
-
 // The game signed in through the social network that our server serves,
 // both over loopback HTTP.
 class SocialSignInTest : protected WithSocialServer, public OnlineFixture {
   protected:
     SocialSignInTest() {
         Connect(server_.url(), server_.key());
-        auto sdk = std::make_unique<NetworkSocialSdk>(
-            server_.url() + "/social",
-            [this](const NetworkSocialSdk::Submit& submit) {
-                ++dialogsShown_;
-                submit(credentials_, nullptr);
-            });
-        sdk_ = sdk.get();
-        SocialSdk::Use(std::move(sdk));
+        sdk_ = &UseSocialSdk(server_, credentials_, &dialogsShown_);
         FriendData::ForgetInstanceForTests();
     }
     ~SocialSignInTest() override { FriendData::ForgetInstanceForTests(); }

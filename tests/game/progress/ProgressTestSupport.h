@@ -7,13 +7,12 @@
 #include <iterator>
 #include <string>
 
-#include <unistd.h>
-
 #include "game/progress/DataDirectory.h"
 #include "game/progress/Helper.h"
 #include "game/progress/RecordNotices.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 
@@ -32,27 +31,15 @@ namespace fs = std::filesystem;
 // loaded afresh on first use.
 class ProgressTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = fs::temp_directory_path() / ("taptail-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        DataDirectory::Set(dir.string());
-        UserData::ForgetInstanceForTests();
-        RecordNotices::Reset();
-    }
+    void SetUp() override { RecordNotices::Reset(); }
 
     void TearDown() override {
         SaveFile::SetInterruptHookForTests({});
-        UserData::ForgetInstanceForTests();
         RecordNotices::Reset();
-        DataDirectory::UseDefault();
+        // Some tests take the folder's write bits away: give them back so
+        // that it can be removed.
         std::error_code ignored;
         fs::permissions(dir, fs::perms::owner_all, ignored);
-        fs::remove_all(dir, ignored);
     }
 
     fs::path file() const { return dir / UserData::UserDataFile; }
@@ -119,7 +106,8 @@ class ProgressTest : public ::testing::Test {
         return data;
     }
 
-    fs::path dir;
+    const ScratchRecord record_;
+    const fs::path& dir = record_.directory();
 };
 
 }  // namespace taptail::testing

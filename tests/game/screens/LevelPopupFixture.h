@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -37,12 +36,6 @@ class LevelPopupFixture : public PopupTestScene {
         EXPECT_NE(target, nullptr) << element;
         return target && events_->Click(*target);
     }
-    void HoldBack(double seconds) {
-        engine_.input().InjectKey(engine::Key::Escape, true);
-        RunSeconds(seconds);
-        engine_.input().InjectKey(engine::Key::Escape, false);
-        engine_.Tick(kFrame);
-    }
     std::string TextOf(engine::GameObject& popup, const std::string& element) {
         auto* text = SceneObjectHelper::GetComponentInChildren<engine::Text>(popup, element);
         return text ? text->text() : "<none>";
@@ -62,12 +55,6 @@ class LevelPopupFixture : public PopupTestScene {
                 if (record.name == Settings::ShowStarTrigger) ++shown;
         }
         return shown;
-    }
-    int Sounds(SoundID id) {
-        int count = 0;
-        for (const SoundManager::Request& request : SoundManager::Instance()->requests())
-            count += request.id == id;
-        return count;
     }
 
     engine::GameObject* canvas_ = nullptr;

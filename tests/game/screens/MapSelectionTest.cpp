@@ -56,6 +56,17 @@ class MapSelectionTest : public testing::PopupTestScene {
         data.SetHightestLevel(highest);
     }
 
+    // Back on the map from a finish of `level`, which had `starsBefore`
+    // stars, with `score` and `stars`.
+    MapManager& ReturnFromLevel(int level, int starsBefore, int score, int stars) {
+        MapManager& map = *MapManager::Instance();
+        map.currentLevelPlayed = level;
+        map.currentLevelStar = starsBefore;
+        map.FinishLevel(score, stars);
+        ShowMap();
+        return map;
+    }
+
     MapSelectionController& ShowMap() {
         MapSelectScene::Build(engine_);
         controller_ = scene().FindObjectOfType<MapSelectionController>();
@@ -165,11 +176,7 @@ TEST_F(MapSelectionTest, TheSurvivalButtonOpensOnceLevelTenIsWonAndShowsTheBestS
 TEST_F(MapSelectionTest, AFirstFinishFillsItsStarsPaysAndOpensTheNextLevelsPopup) {
     Record(3);
     UserData::Instance().SetEarnScoin(100);
-    MapManager& map = *MapManager::Instance();
-    map.currentLevelPlayed = 4;
-    map.currentLevelStar = 0;
-    map.FinishLevel(500, 2);
-    ShowMap();
+    MapManager& map = ReturnFromLevel(4, 0, 500, 2);
 
     EXPECT_EQ(FilledStars(4), 0);
     EXPECT_FALSE(Button(5).Interactable());
@@ -192,11 +199,7 @@ TEST_F(MapSelectionTest, AFirstFinishFillsItsStarsPaysAndOpensTheNextLevelsPopup
 TEST_F(MapSelectionTest, AReplayWithoutMoreStarsDrawsThemAtOnceAndPaysNothing) {
     Record(3, 2);
     UserData::Instance().SetEarnScoin(100);
-    MapManager& map = *MapManager::Instance();
-    map.currentLevelPlayed = 2;
-    map.currentLevelStar = 2;
-    map.FinishLevel(50, 1);
-    ShowMap();
+    ReturnFromLevel(2, 2, 50, 1);
     EXPECT_EQ(FilledStars(2), 2);
     RunSeconds(3);
     EXPECT_EQ(UserData::Instance().EarnScoin(), 100);
@@ -207,11 +210,7 @@ TEST_F(MapSelectionTest, AReplayWithoutMoreStarsDrawsThemAtOnceAndPaysNothing) {
 TEST_F(MapSelectionTest, AnImprovementFillsTheGainedStarsAfterAPauseAndScrollsOn) {
     Record(10);
     UserData::Instance().SetEarnScoin(100);
-    MapManager& map = *MapManager::Instance();
-    map.currentLevelPlayed = 9;
-    map.currentLevelStar = 1;
-    map.FinishLevel(5000, 3);
-    ShowMap();
+    MapManager& map = ReturnFromLevel(9, 1, 5000, 3);
 
     EXPECT_EQ(FilledStars(9), 1);
     RunSeconds(1.2);
@@ -360,11 +359,7 @@ TEST_F(MapSelectionTest, AFirstFinishOfTheLastLevelFillsItsStarsAndOpensNothingM
     const int last = static_cast<int>(LevelFiles::PlayableLevels().size());
     Record(last - 1);
     UserData::Instance().SetEarnScoin(100);
-    MapManager& map = *MapManager::Instance();
-    map.currentLevelPlayed = last;
-    map.currentLevelStar = 0;
-    map.FinishLevel(500, 3);
-    ShowMap();
+    MapManager& map = ReturnFromLevel(last, 0, 500, 3);
 
     EXPECT_EQ(static_cast<int>(controller_->_mapsBtnList.size()), last);
     EXPECT_EQ(controller_->MapButtonAt(last), nullptr);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -52,12 +51,6 @@ class OfferPopupScene : public PopupTestScene {
         engine::GameObject* target = SceneObjectHelper::FindInChildren(Popup(popup), button);
         ASSERT_NE(target, nullptr) << button;
         ASSERT_TRUE(scene().FindObjectOfType<engine::EventSystem>()->Click(*target)) << button;
-    }
-    void HoldBack(double seconds) {
-        engine_.input().InjectKey(engine::Key::Escape, true);
-        RunSeconds(seconds);
-        engine_.input().InjectKey(engine::Key::Escape, false);
-        RunSeconds(kFrame);
     }
 
     std::vector<SoundID> Sounds() {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "game/progress/DataDirectory.h"
-#include "game/progress/UserData.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail::testing {
 
@@ -22,22 +19,6 @@ constexpr double kFrame = 1.0 / 60;
 // as the game's canvas holds them.
 class PopupTestScene : public ::testing::Test {
   protected:
-    PopupTestScene() {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("taptail-popup-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                      "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
-    }
-    ~PopupTestScene() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
-    }
-
     // A popup with its dimming "BG", its "Popup" panel and "Title"; `skip`
     // names a descendant to leave out.
     engine::GameObject& AuthoredPopup(const std::string& name, engine::GameObject* parent = nullptr,
@@ -54,10 +35,17 @@ class PopupTestScene : public ::testing::Test {
     void RunSeconds(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame) engine_.Tick(kFrame);
     }
+    // The back key held for `seconds`, then let go for a frame.
+    void HoldBack(double seconds) {
+        engine_.input().InjectKey(engine::Key::Escape, true);
+        RunSeconds(seconds);
+        engine_.input().InjectKey(engine::Key::Escape, false);
+        engine_.Tick(kFrame);
+    }
     engine::Scene& scene() { return engine_.scene(); }
 
+    ScratchRecord record_{"taptail-popup"};  // first: outlives the engine
     engine::Engine engine_;
-    std::filesystem::path directory_;
 };
 
 }  // namespace taptail::testing

@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "game/progress/DataDirectory.h"
 #include "game/progress/UserData.h"
 #include "game/screens/SoundClips.h"
 #include "game/screens/SoundManager.h"
+#include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
@@ -22,22 +20,6 @@ constexpr double kFrame = 1.0 / 60;
 // A manager on the engine's silent device, its player record in a scratch folder.
 class SoundManagerTest : public ::testing::Test {
   protected:
-    SoundManagerTest() {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("taptail-sound-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                      "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-        DataDirectory::Set(directory_.string());
-        UserData::ForgetInstanceForTests();
-    }
-    ~SoundManagerTest() override {
-        UserData::ForgetInstanceForTests();
-        DataDirectory::UseDefault();
-        std::filesystem::remove_all(directory_);
-    }
-
     // Made on first use, with the journal of its set-up (the music loop switch) dropped.
     SoundManager& sound() {
         if (!SoundManager::IsActive()) {
@@ -61,7 +43,7 @@ class SoundManagerTest : public ::testing::Test {
         }));
     }
 
-    std::filesystem::path directory_;
+    testing::ScratchRecord record_{"taptail-sound"};  // first: outlives the engine
     engine::Engine engine_;
 };
 

@@ -35,6 +35,13 @@ class HintScriptTest : public ::testing::Test {
         return board;
     }
 
+    // A monster patrolling a short stretch to the left of the snake's column.
+    static void AddMonster(BoardsMapWriter& board) {
+        board.Tile("Monster", 1, 6,
+                   {BoardsMapWriter::Property("direction", "string", "Right"),
+                    BoardsMapWriter::Property("patrolRange", "float", 0.3)});
+    }
+
     static void Hint(BoardsMapWriter& board, const std::string& script, int col, int row,
                      const std::string& name = "") {
         BoardsMapWriter::json hint = {{"name", name},
@@ -119,9 +126,7 @@ TEST_F(HintScriptTest, TheLastLessonOffersToPlayAgainOrToCompleteTheFirstSteps) 
 TEST_F(HintScriptTest, TheToolkitLessonGivesExactlyTwoHundredScoin) {
     UserData::Instance().SetEarnScoin(7);
     BoardsMapWriter board = Board();
-    board.Tile("Monster", 1, 6,
-               {BoardsMapWriter::Property("direction", "string", "Right"),
-                BoardsMapWriter::Property("patrolRange", "float", 0.3)});
+    AddMonster(board);
     Hint(board, "Level6Tutorial", 4, 11);
     const Replay::Outcome outcome = Play(board, "0.5\n", 6);
     EXPECT_EQ(Events(outcome, "hint"), (std::vector<std::string>{"Level6Tutorial"}));
@@ -134,9 +139,7 @@ TEST_F(HintScriptTest, TheMonsterHintWaitsForAMonsterAndShowsUntilTheMapMovesPas
     EXPECT_TRUE(Events(Play(withoutMonster, "0.5\n"), "hint").empty());
 
     BoardsMapWriter board = Board();
-    board.Tile("Monster", 1, 6,
-               {BoardsMapWriter::Property("direction", "string", "Right"),
-                BoardsMapWriter::Property("patrolRange", "float", 0.3)});
+    AddMonster(board);
     Hint(board, "Level5Tutorial", 4, 11);
     const std::string dismiss = "0.5\n3 click Level5TutorialButton\n";
     EXPECT_EQ(Events(Play(board, dismiss), "hint").size(), 1u);

@@ -35,6 +35,12 @@ class TutorialPlayTest : public ::testing::Test {
         return story;
     }
 
+    static int Count(const Replay::Outcome& outcome, const std::string& kind) {
+        int count = 0;
+        for (const auto& event : outcome.events) count += event["event"] == kind;
+        return count;
+    }
+
     testing::ScratchRecord record_{"taptail-tutorial"};
     engine::LogCapture quiet_;
 };
@@ -110,9 +116,7 @@ TEST_F(TutorialPlayTest, AHitStopsTheSnakeAndATapPutsItBackWithWhatWasEatenStill
                                                "hint TutorialScene1Trigger2", "lifeLost", "reset"};
     EXPECT_EQ(story, expected);
     EXPECT_EQ(outcome.life, 2);
-    int food = 0;
-    for (const auto& event : outcome.events) food += event["event"] == "food";
-    EXPECT_EQ(food, 2);
+    EXPECT_EQ(Count(outcome, "food"), 2);
 }
 
 TEST_F(TutorialPlayTest, TheExitBeforeEverythingIsEatenStopsTheSnakeAsAHitWould) {
@@ -138,9 +142,7 @@ TEST_F(TutorialPlayTest, TheTurnHintsButtonWaitsTwoSeconds) {
                                       "16 click TutorialScene1Trigger1Button\n"
                                       "30 click TutorialScene1Trigger2Button\n",
                                       8);
-    int food = 0;
-    for (const auto& event : early.events) food += event["event"] == "food";
-    EXPECT_EQ(food, 2);
+    EXPECT_EQ(Count(early, "food"), 2);
     EXPECT_NE(Story(early).back(), "lifeLost");
 }
 
