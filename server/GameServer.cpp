@@ -19,6 +19,11 @@ ApiReply Answer(int code, const std::string& message, std::optional<json> result
     return {200, std::move(body)};
 }
 
+// The game signs in again on this answer.
+ApiReply TokenExpired() {
+    return Answer(GameServer::TokenExpiredCode, "the access token has expired");
+}
+
 ApiReply HttpError(int status, const std::string& message) {
     return {status, json{{"code", status}, {"message", message}}};
 }
@@ -159,14 +164,14 @@ ApiReply GameServer::SignIn(const ApiRequest& request, bool sync) {
 }
 
 ApiReply GameServer::SignOut(const ApiRequest& request) {
-    if (!Authenticate(request)) return Answer(TokenExpiredCode, "the access token has expired");
+    if (!Authenticate(request)) return TokenExpired();
     storage_.DeleteToken(Secrets::Hash(*request.accessToken));
     return Answer(SuccessCode, "signed out");
 }
 
 ApiReply GameServer::UploadStats(const ApiRequest& request) {
     const std::optional<std::int64_t> player = Authenticate(request);
-    if (!player) return Answer(TokenExpiredCode, "the access token has expired");
+    if (!player) return TokenExpired();
     const RequestBody body(request.body, config_);
     PlayerUpdate update;
     update.stats = body.Stats();
@@ -182,7 +187,7 @@ ApiReply GameServer::UploadStats(const ApiRequest& request) {
 
 ApiReply GameServer::UploadLevels(const ApiRequest& request) {
     const std::optional<std::int64_t> player = Authenticate(request);
-    if (!player) return Answer(TokenExpiredCode, "the access token has expired");
+    if (!player) return TokenExpired();
     const RequestBody body(request.body, config_);
     PlayerUpdate update;
     update.counters = body.Counters();
@@ -207,7 +212,7 @@ ApiReply GameServer::Leaderboard(const ApiRequest& request) {
     BoardScope scope;
     if (friends) {
         scope.friendsOf = Authenticate(request);
-        if (!scope.friendsOf) return Answer(TokenExpiredCode, "the access token has expired");
+        if (!scope.friendsOf) return TokenExpired();
     }
     const auto pageText = request.query.find("page");
     const std::optional<std::int32_t> page = pageText == request.query.end()
@@ -251,7 +256,7 @@ ApiReply GameServer::Leaderboard(const ApiRequest& request) {
 
 ApiReply GameServer::FriendLevels(const ApiRequest& request) {
     const std::optional<std::int64_t> player = Authenticate(request);
-    if (!player) return Answer(TokenExpiredCode, "the access token has expired");
+    if (!player) return TokenExpired();
     json data = json::array();
     for (const FriendProgress& friendProgress : storage_.FriendsProgress(*player)) {
         if (data.empty() || data.back()["level_id"] != friendProgress.highestLevel)

@@ -6,13 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/app/FocusPause.h"
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
 #include "game/core/EmptyBoard.h"
+#include "support/MainCamera.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
@@ -28,9 +28,7 @@ class PlayBoardTest : public ::testing::Test {
     PlayBoardTest() {
         engine_.RegisterScene(kBoardScene, [](engine::Engine& engine) {
             EmptyBoard::Build(engine);
-            engine::GameObject& camera = engine.scene().CreateObject("Main Camera");
-            camera.SetTag("MainCamera");
-            camera.AddComponent<engine::Camera>().SetOrthographicSize(2.4f);
+            testing::AddMainCamera(engine);
         });
         engine_.LoadScene(kBoardScene);
         engine_.Tick(0);

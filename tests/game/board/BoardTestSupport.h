@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchRecord.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -23,11 +21,16 @@
 #include "game/progress/UserData.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/ObjectPool.h"
+#include "support/MainCamera.h"
+#include "support/ScratchRecord.h"
+#include "support/SoundRequests.h"
 
 namespace taptail::boardtest {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr float kTolerance = 1e-4f;
+using testing::AddMainCamera;
+using testing::CountSound;
 
 // An empty board with the snake at the origin facing up, an object pool
 // serving every effect the elements take, and the player record in a
@@ -69,14 +72,6 @@ class BoardTest : public ::testing::Test {
             .template AddComponent<Element>();
     }
 
-    engine::Camera& AddMainCamera() {
-        engine::GameObject& object = engine_.scene().CreateObject("Main Camera");
-        object.SetTag("MainCamera");
-        auto& camera = object.AddComponent<engine::Camera>();
-        camera.SetOrthographicSize(2.4f);
-        return camera;
-    }
-
     void RunSeconds(double seconds) {
         engine_.RunFrames(static_cast<int>(seconds / kFrame + 0.5), kFrame);
     }
@@ -93,11 +88,6 @@ class BoardTest : public ::testing::Test {
         engine_.Tick(kFrame);
     }
 
-    int CountSound(SoundID id) const {
-        const auto& requests = SoundManager::Instance()->requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [id](const auto& r) { return r.id == id; }));
-    }
     // Pooled effects of the kind that are out (idle ones are inactive).
     int EffectsOut(const std::string& kind) {
         int out = 0;

@@ -31,7 +31,7 @@ class PortalGateTest : public PortalTest {
         return remote;
     }
     CameraController& AddWideCamera(int sections) {
-        auto& controller = AddMainCamera().gameObject().AddComponent<CameraController>();
+        auto& controller = AddMainCamera(engine_).gameObject().AddComponent<CameraController>();
         controller.numMap = sections;
         engine_.Tick(kFrame);  // sets the bounds
         return controller;

@@ -25,7 +25,7 @@ const std::string kOutline = "HUD/StarOutline";
 class BoardStarTest : public BoardTest {
   protected:
     BoardStarTest() {
-        AddMainCamera();
+        AddMainCamera(engine_);
         for (int i = 0; i < 3; ++i) {
             const float x = 150.0f + 120.0f * static_cast<float>(i);
             starSlots_[i] = &Slot("StarUI" + std::to_string(i + 1), Settings::StarUITag, {x, 40});

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScratchRecord.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -29,11 +27,15 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/ObjectPool.h"
+#include "support/MainCamera.h"
+#include "support/ScratchRecord.h"
+#include "support/SoundRequests.h"
 
 namespace taptail::flowtest {
 
 constexpr double kFrame = 1.0 / 60;
 inline const engine::Vec2 kScreenCentre{270, 480};
+using testing::CountSound;
 
 // A small level made of objects: camera, level state and manager, pool,
 // start point (facing up, below the centre), end point with its cover and
@@ -49,9 +51,7 @@ class FlowBoard : public ::testing::Test {
         GameClocks::Declare(engine_.clocks());
         MapManager::Instance()->currentLevelPlayed = level;
 
-        engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(2.4f);
+        testing::AddMainCamera(engine_);
 
         engine::GameObject& levelObject = scene.CreateObject("Level");
         common_ = &levelObject.AddComponent<Common>();
@@ -123,11 +123,6 @@ class FlowBoard : public ::testing::Test {
         RunSeconds(0.5);
     }
 
-    int CountSound(SoundID id) const {
-        const auto& requests = SoundManager::Instance()->requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [id](const auto& r) { return r.id == id; }));
-    }
     int Turns() const { return CountSound(SoundID::SnakeTurn); }
     float HeadRotation() const { return engine::NormalizeDegrees(snake_->transform().rotationZ()); }
     InputController& input() { return *snake_->gameObject().GetComponent<InputController>(); }

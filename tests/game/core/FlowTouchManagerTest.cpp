@@ -5,9 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/core/TouchManager.h"
+#include "support/MainCamera.h"
 
 namespace taptail {
 namespace {
@@ -47,9 +47,7 @@ class JournalListener : public ITouchEventListener {
 class FlowTouchManagerTest : public ::testing::Test {
   protected:
     FlowTouchManagerTest() {
-        engine::GameObject& camera = engine_.scene().CreateObject("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.AddComponent<engine::Camera>().SetOrthographicSize(2.4f);
+        testing::AddMainCamera(engine_);
         manager_ = TouchManager::Instance();
     }
 

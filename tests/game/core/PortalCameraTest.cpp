@@ -12,6 +12,7 @@
 #include "game/core/CameraMovement.h"
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
+#include "support/MainCamera.h"
 
 namespace taptail {
 namespace {
@@ -26,11 +27,8 @@ class PortalCameraTest : public ::testing::Test {
     PortalCameraTest() {
         common_ = &engine_.scene().CreateObject("Level").AddComponent<Common>();
         head_ = &engine_.scene().CreateObject(Settings::SnakeHead);
-        engine::GameObject& view = engine_.scene().CreateObject("Main Camera");
-        view.SetTag("MainCamera");
-        camera_ = &view.AddComponent<engine::Camera>();
-        camera_->SetOrthographicSize(2.4f);
-        controller_ = &view.AddComponent<CameraController>();
+        camera_ = &testing::AddMainCamera(engine_);
+        controller_ = &camera_->gameObject().AddComponent<CameraController>();
         controller_->snakeHead = head_;
     }
 

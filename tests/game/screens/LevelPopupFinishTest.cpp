@@ -9,6 +9,7 @@
 #include "game/screens/PopupFinishLevelController.h"
 #include "game/screens/StoreAddress.h"
 #include "game/util/SceneObjectHelper.h"
+#include "support/SoundRequests.h"
 #include "tests/game/screens/LevelPopupFixture.h"
 
 namespace taptail {
@@ -128,7 +129,7 @@ TEST_F(LevelPopupFinishTest, NextReturnsToTheMapOnceAndOnlyOnceTheButtonsShow) {
     RunSeconds(1);
     EXPECT_EQ(loads_["MapSelect"], 1);
     EXPECT_EQ(loads_["Level30"], 0);
-    EXPECT_EQ(Sounds(SoundID::ButtonChangeScene), 1);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonChangeScene), 1);
 }
 
 TEST_F(LevelPopupFinishTest, ReplayReloadsTheLevelOnce) {
@@ -138,7 +139,7 @@ TEST_F(LevelPopupFinishTest, ReplayReloadsTheLevelOnce) {
     Click(*popup, "ReplayButton");
     RunSeconds(1);
     EXPECT_EQ(loads_["Level30"], 1);
-    EXPECT_EQ(Sounds(SoundID::ButtonOpen), 2) << "the popup's opening and the replay";
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonOpen), 2) << "the popup's opening and the replay";
     EXPECT_FALSE(popup);
 }
 

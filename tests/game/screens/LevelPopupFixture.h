@@ -56,12 +56,6 @@ class LevelPopupFixture : public PopupTestScene {
         }
         return shown;
     }
-    int Sounds(SoundID id) {
-        int count = 0;
-        for (const SoundManager::Request& request : SoundManager::Instance()->requests())
-            count += request.id == id;
-        return count;
-    }
 
     engine::GameObject* canvas_ = nullptr;
     engine::EventSystem* events_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "game/screens/LevelPopupTemplates.h"
 #include "game/screens/StringConstrain.h"
+#include "support/SoundRequests.h"
 #include "tests/game/screens/LevelPopupFixture.h"
 
 namespace taptail {
@@ -61,7 +62,7 @@ TEST_F(LevelPopupGameOverTest, EachShowingRearmsTheButtonsAndReturnLoadsTheMapOn
     HoldBack(0.3);
     RunSeconds(1);
     EXPECT_EQ(loads_["MapSelect"], 1);
-    EXPECT_EQ(Sounds(SoundID::ButtonChangeScene), 1);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonChangeScene), 1);
 }
 
 TEST_F(LevelPopupGameOverTest, BackKeyReturnsToTheMap) {

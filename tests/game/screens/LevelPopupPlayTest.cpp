@@ -6,6 +6,7 @@
 #include "game/screens/LevelPopupTemplates.h"
 #include "game/screens/PopupPlayLevelController.h"
 #include "game/screens/StarDisplay.h"
+#include "support/SoundRequests.h"
 #include "tests/game/screens/LevelPopupFixture.h"
 
 namespace taptail {
@@ -59,7 +60,7 @@ TEST_F(LevelPopupPlayTest, HoldingBackClosesOnceWithOneCloseSound) {
     engine::Ref<engine::GameObject> popup(&Open(3));
     RunSeconds(0.7);
     HoldBack(0.3);
-    EXPECT_EQ(Sounds(SoundID::ButtonClose), 1);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonClose), 1);
     RunSeconds(0.3);
     EXPECT_FALSE(popup) << "gone after the close animation";
     Open(4);
@@ -77,7 +78,7 @@ TEST_F(LevelPopupPlayTest, PlayLoadsTheLevelOnceAndHandsItsStarsToTheMap) {
     EXPECT_FALSE(popup) << "removed at once";
     EXPECT_EQ(MapManager::Instance()->currentLevelPlayed, 12);
     EXPECT_EQ(MapManager::Instance()->currentLevelStar, 2);
-    EXPECT_EQ(Sounds(SoundID::ButtonChangeScene), 1);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonChangeScene), 1);
     RunSeconds(1);
     EXPECT_EQ(loads_["Level12"], 1);
     EXPECT_EQ(engine_.activeSceneName(), "Level12");
@@ -91,7 +92,7 @@ TEST_F(LevelPopupPlayTest, PlayIsIgnoredOnceTheCloseWasPressed) {
     Click(popup, "CloseButton");
     RunSeconds(1);
     EXPECT_EQ(loads_["Level12"], 0);
-    EXPECT_EQ(Sounds(SoundID::ButtonClose), 1);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonClose), 1);
     EXPECT_EQ(Popup(), nullptr);
 }
 

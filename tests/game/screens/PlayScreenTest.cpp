@@ -22,6 +22,7 @@
 #include "game/screens/StringConstrain.h"
 #include "game/util/SceneObjectHelper.h"
 #include "support/ScratchRecord.h"
+#include "support/SoundRequests.h"
 
 namespace taptail {
 namespace {
@@ -72,12 +73,6 @@ class PlayScreenTest : public ::testing::Test {
         ASSERT_TRUE(engine_.scene().FindObjectOfType<engine::EventSystem>()->Click(*target));
         Run(1);
     }
-    int SoundsOf(SoundID id) {
-        int count = 0;
-        for (const auto& request : SoundManager::Instance()->requests())
-            if (request.id == id) ++count;
-        return count;
-    }
 
     testing::ScratchRecord record_{"taptail-start"};
     engine::LogCapture log_;
@@ -94,7 +89,7 @@ TEST_F(PlayScreenTest, TheFirstTapLeavesForTheMapOnce) {
     Tap({100, 100});  // a second, impatient tap
     Run(1);
     EXPECT_EQ(loads_, std::vector<std::string>{Settings::MapSelectScene});
-    EXPECT_EQ(SoundsOf(SoundID::ButtonChangeScene), 1);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonChangeScene), 1);
 }
 
 TEST_F(PlayScreenTest, AFirstLaunchGoesToTheTutorialOnceItShips) {

@@ -8,6 +8,7 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/SceneObjectHelper.h"
+#include "support/SoundRequests.h"
 #include "tests/game/screens/PopupTestScene.h"
 
 namespace taptail {
@@ -34,12 +35,6 @@ class PopupManagerTest : public testing::PopupTestScene {
         PopupManager& manager = canvas_->AddComponent<PopupManager>();
         engine_.Tick(testing::kFrame);
         return manager;
-    }
-    int OpenSounds() {
-        int count = 0;
-        for (const SoundManager::Request& request : SoundManager::Instance()->requests())
-            count += request.id == SoundID::ButtonOpen;
-        return count;
     }
     // A template placed off centre, small, with its own rectangle.
     static engine::Prefab PopupTemplate(const std::string& name, const std::string& tag = "") {
@@ -82,10 +77,10 @@ TEST_F(PopupManagerTest, OpeningAShownPopupPlaysNoSoundAndItsCloseIsNoticed) {
     manager.OpenPopupUserStats();
     manager.OpenPopupUserStats();
     EXPECT_TRUE(manager.isShown(Settings::PopupUserStats));
-    EXPECT_EQ(OpenSounds(), 1);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonOpen), 1);
     manager.popupObject(Settings::PopupUserStats)->SetActive(false);  // its controller closed it
     manager.OpenPopupUserStats();
-    EXPECT_EQ(OpenSounds(), 2);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonOpen), 2);
 }
 
 TEST_F(PopupManagerTest, PlayPopupIsIgnoredWhileOneExistsOrAMenuPopupIsShown) {
@@ -95,13 +90,13 @@ TEST_F(PopupManagerTest, PlayPopupIsIgnoredWhileOneExistsOrAMenuPopupIsShown) {
         scene().Instantiate(PopupTemplate("OtherMenu", PopupManager::MenuPopupTag));
     manager.OpenPopupPlayLevel(3);
     EXPECT_EQ(manager.GetCurrentLevel(), 0);
-    EXPECT_EQ(OpenSounds(), 0);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonOpen), 0);
 
     other.SetActive(false);
     manager.OpenPopupPlayLevel(3);
     manager.OpenPopupPlayLevel(4);
     EXPECT_EQ(manager.GetCurrentLevel(), 3);
-    EXPECT_EQ(OpenSounds(), 1);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonOpen), 1);
 }
 
 TEST_F(PopupManagerTest, InstantiatedPopupsArePlacedCentredUnderTheManager) {
@@ -141,7 +136,7 @@ TEST_F(PopupManagerTest, InstantiatedPopupsArePlacedCentredUnderTheManager) {
         scene().Destroy(made->gameObject());
         engine_.Tick(testing::kFrame);
     }
-    EXPECT_EQ(OpenSounds(), 4);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonOpen), 4);
 }
 
 TEST_F(PopupManagerTest, ActivityIndicatorHidesThroughItsDisappearAnimation) {
@@ -153,7 +148,7 @@ TEST_F(PopupManagerTest, ActivityIndicatorHidesThroughItsDisappearAnimation) {
 
     manager.ShowActivityIndicator();
     EXPECT_TRUE(indicator.activeSelf());
-    EXPECT_EQ(OpenSounds(), 0);
+    EXPECT_EQ(testing::CountSound(SoundID::ButtonOpen), 0);
     manager.HideActivityIndicator();
     ASSERT_EQ(animator.triggerHistory().size(), 1u);
     EXPECT_EQ(animator.triggerHistory().back().name, Settings::PopupLoadingDisappear);

@@ -13,6 +13,7 @@
 #include "game/progress/MapManager.h"
 #include "game/util/InOutSprite.h"
 #include "support/GoldenImage.h"
+#include "support/MainCamera.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
@@ -69,11 +70,7 @@ TEST_F(FadeOpeningGolden, EveryBoardOpensARoundHoleOnTheHeadThenClears) {
 TEST(FadeOpeningGoldenFrame, TheCoversHoleIsDrawnRoundAndCroppedAtTheEdge) {
     const testing::ScratchRecord record("taptail-opening-frame");
     engine::Engine engine;
-    engine::GameObject& view = engine.scene().CreateObject("Main Camera");
-    view.SetTag("MainCamera");
-    auto& camera = view.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(2.4f);
-    camera.SetPixelSize(540, 960);
+    testing::AddMainCamera(engine).SetPixelSize(540, 960);
     engine::GameObject& cover = engine.scene().Instantiate(LevelFlowTemplates::StartTransition());
     auto* hole = cover.GetComponent<InOutSprite>();
     ASSERT_NE(hole, nullptr);
