@@ -166,13 +166,14 @@ TEST_F(AtlasCacheTest, ATextureLoadedFromTheCacheHoldsTheAtlasWhetherTheCacheIsS
     ASSERT_EQ(reference.LoadDirectory(sprites().string(), 200, cache()), 3);
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "damaged" : "sound");
-        if (damaged)  // a byte in a late band: the texture was filled before the hash is known
-            for (const auto& entry : fs::directory_iterator(cache()))
-                if (entry.path().extension() == ".rgba") {
-                    std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
-                    file.seekp(static_cast<std::streamoff>(fs::file_size(entry.path()) - 5));
-                    file.put('\x5a');
-                }
+        fs::path pixels, record;
+        for (const auto& entry : fs::directory_iterator(cache()))
+            (entry.path().extension() == ".rgba" ? pixels : record) = entry.path();
+        if (damaged) {  // a byte in a late band: the texture was filled before the hash is known
+            std::fstream file(pixels, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(fs::file_size(pixels) - 5));
+            file.put('\x5a');
+        }
         engine::LogCapture log;
         TextureKeeper renderer;
         engine::SpriteAtlas atlas;
@@ -184,7 +185,9 @@ TEST_F(AtlasCacheTest, ATextureLoadedFromTheCacheHoldsTheAtlasWhetherTheCacheIsS
         // The texture filled from a damaged file is freed.
         ASSERT_EQ(renderer.textures.size(), damaged ? 2u : 1u);
         EXPECT_EQ(renderer.textures.front().pixels.empty(), damaged);
-        EXPECT_EQ(log.ContainsError("Sprite cache"), damaged);
+        EXPECT_EQ(log.ContainsError("Sprite cache " + record.string() +
+                                    " does not match its picture; rasterising again"),
+                  damaged);
         EXPECT_TRUE(atlas.image().pixels.empty());
         EXPECT_EQ(atlas.image().width, reference.image().width);
         EXPECT_EQ(atlas.image().height, reference.image().height);
