@@ -42,7 +42,8 @@ std::optional<TapScript> TapScript::Parse(const std::string& text, std::string& 
 
         auto fail = [&](const std::string& why) {
             constexpr std::size_t kShown = 80;
-            const std::string shown = line.size() > kShown ? line.substr(0, kShown) + "..." : line;
+            std::string shown = line.substr(0, kShown);
+            if (line.size() > kShown) shown += "...";
             error = "line " + std::to_string(number) + ": " + why + ": \"" + shown + "\"";
             return std::nullopt;
         };

@@ -176,6 +176,10 @@ void SnakeSegment::PunchSegment() {
 void SnakeSegment::StopPendingTurns() {
     StopAllRoutines();
     _jumpAhead.reset();
+    // The wait after a jump is stopped with the rest: do now what its end
+    // would have done, or the piece never teleports again.
+    isCanTeleport = true;
+    nextTeleportDestination.Reset();
 }
 
 void SnakeSegment::ResetSegment() {

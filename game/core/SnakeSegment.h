@@ -43,7 +43,8 @@ class SnakeSegment : public TimeControlBehavior {
     // The swallow ripple: punches this piece and, 0.3 s of real time later,
     // the piece behind.
     void PunchSegment();
-    // Stops pending turns and timed actions and forgets the jump ahead.
+    // Stops pending turns and timed actions and forgets the jump ahead; a
+    // piece still waiting after a teleport jump may teleport again at once.
     void StopPendingTurns();
     // Stops pending turns and unlinks the piece.
     void ResetSegment();

@@ -40,7 +40,7 @@ void NoSocialSdk::Init(std::function<void(bool)> done) {
 
 void NoSocialSdk::LogIn(const std::vector<std::string>&,
                         std::function<void(const LoginResult&)> done) {
-    engine::Log::Info(std::string("Social login not possible: ") + kNoNetwork);
+    engine::Log::Info("Social login not possible: " + std::string(kNoNetwork));
     if (done) done({false, kNoNetwork});
 }
 

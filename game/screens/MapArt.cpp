@@ -46,7 +46,7 @@ const ChapterLook kLooks[MapLayout::kChapters] = {
      "Map/Cactus",
      {"Map/Chapter2Prop1", "Map/Chapter2Prop2", "Map/Chapter2Prop3"}},
     {"Map/Chapter3Base",
-     "Map/Crystal",
+     "Map/Pond",
      {"Map/Chapter3Prop1", "Map/Chapter3Prop2", "Map/Chapter3Prop3"}},
 };
 
@@ -123,7 +123,7 @@ bool ClearOfPath(engine::Vec2 at, float margin) {
     return true;
 }
 
-// Trees, cacti or crystals and the small props of each chapter, scattered
+// Trees, cacti or ponds and the small props of each chapter, scattered
 // at random places off the path, so no pattern repeats.
 void AddScenery(engine::Scene& scene, engine::GameObject& root) {
     std::minstd_rand random(kScatterSeed);

@@ -15,7 +15,7 @@ namespace taptail {
 class MapSelectionController;
 
 // The map drawn in the world: each chapter's ground and scenery (meadow,
-// desert, lava night), the winding path, a level entry for each playable
+// harbour, lakes), the winding path, a level entry for each playable
 // level and, beyond them, the stops of levels still to come; the chapter 2
 // and 3 purchase overlays where those chapters begin.
 class MapArt {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "game/app/FocusPause.h"
+#include "game/board/StartPointController.h"
 #include "game/board/TeleportController.h"
+#include "game/board/WallController.h"
 #include "game/core/InputController.h"
 #include "game/core/SnakeSegment.h"
 #include "tests/game/board/PortalTestSupport.h"
@@ -178,6 +181,70 @@ TEST_F(PortalTeleportTest, APieceArrivingInsideTheFarEndDoesNotJumpBack) {
     EXPECT_LT(engine::Vec3::Distance(head().transform().position(), exit.transform().position()),
               0.15f);
 }
+
+// A life lost while a piece that has just jumped still waits out its 0.5 s,
+// and the window left unfocused or not until the tap that starts again.
+struct CrashAfterJump {
+    const char* name;
+    bool tail;       // the tail made the jump, else the head
+    bool focusLost;  // the window loses focus at the crash, so the clocks stand
+};
+
+void PrintTo(const CrashAfterJump& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PortalCrashTest : public PortalTeleportTest,
+                        public ::testing::WithParamInterface<CrashAfterJump> {
+  protected:
+    // The hole the snake comes back out of, where it stands now.
+    void AddStartPoint() {
+        engine::GameObject& object = Place("StartPoint", {0, -0.3f}, 0.9f, Settings::StartPointTag);
+        engine_.scene().CreateObject(Settings::StartPointCover, &object).SetActive(false);
+        auto& start = object.AddComponent<StartPointController>();
+        start.direction = StartPointController::StartPointDirection::Top;
+        start.FindSnakeElement();
+        GameManager::Instance()->startPoint = &start;
+    }
+    // The piece that came out of B at (1, -1.5) heading right.
+    static bool CameOut(const SnakeSegment& piece) { return piece.transform().position().x > 0.5f; }
+};
+
+TEST_P(PortalCrashTest, TheSnakeBackAtTheStartTeleportsAgain) {
+    const CrashAfterJump& c = GetParam();
+    AddEnd(Settings::TeleportA, {0, 0.6f}, 1, Direction::Top);
+    AddEnd(Settings::TeleportB, {1.0f, -1.5f}, 1, Direction::Right);
+    AddStartPoint();
+    // Lives do not run out: the board waits for a tap instead of ending.
+    common().isSurvivalSnake = true;
+    Settle();
+    SnakeSegment& jumper = c.tail ? tailPiece() : headPiece();
+
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return !jumper.isCanTeleport; }));
+    // A wall just ahead of the head: it crashes well within the 0.5 s.
+    const engine::Vec3 at = head().transform().position();
+    PlaceElement<WallController>({at.x + 0.12f, at.y});
+    ASSERT_TRUE(RunUntil([&] { return common().isCantMove; }, 0.4));
+    FocusPause focus;
+    if (c.focusLost) focus.OnFocusLost(engine_);
+    RunSeconds(0.6);
+    if (c.focusLost) focus.OnFocusGained(engine_);
+    Tap();
+    ASSERT_FALSE(common().isCantMove) << "the tap has reset the board";
+    ASSERT_NEAR(head().transform().position().y, 0, kTolerance) << "back at the start";
+
+    StartRun();
+    EXPECT_TRUE(RunUntil([&] { return CameOut(jumper); }, 6)) << "it jumps again";
+    EXPECT_EQ(CountSound(SoundID::Teleport), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, PortalCrashTest,
+                         ::testing::Values(CrashAfterJump{"HeadJustOut", false, false},
+                                           CrashAfterJump{"HeadJustOutWindowLeft", false, true},
+                                           CrashAfterJump{"TailJustOut", true, false},
+                                           CrashAfterJump{"TailJustOutWindowLeft", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace taptail::boardtest

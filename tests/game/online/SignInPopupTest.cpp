@@ -23,10 +23,18 @@
 namespace taptail::testing {
 namespace {
 
+// What the sign-in reported. It outlives the game: the engine's teardown
+// closes a sign-in popup still open, which reports the sign-in cancelled.
+struct WithLoginResult {
+    std::optional<SocialSdk::LoginResult> login_;
+};
+
 // The game as it starts with a game server set and no account named on the
 // command line: its sign-ins go through the sign-in popup, typed into as a
 // player (or a replay script) does.
-class SignInPopupTest : protected WithSocialServer, public OnlineFixture {
+class SignInPopupTest : protected WithSocialServer,
+                        protected WithLoginResult,
+                        public OnlineFixture {
   protected:
     SignInPopupTest() {
         OnlineSession::Configure(server_.url(), server_.key(), "");
@@ -71,8 +79,6 @@ class SignInPopupTest : protected WithSocialServer, public OnlineFixture {
         EXPECT_TRUE(Pump([&] { return PopupShown(); }));
         return login_;
     }
-
-    std::optional<SocialSdk::LoginResult> login_;
 };
 
 TEST_F(SignInPopupTest, ARefusalIsShownInThePopupAndTheNextTrySignsIn) {
