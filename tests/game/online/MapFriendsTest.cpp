@@ -43,6 +43,10 @@ class MapFriendsTest : protected WithSocialServer, public OnlineFixture {
         const auto upload =
             Await<ApiUpdateMapResult>([&](auto callback) { Start(Api().UpdateMapInfo(callback)); });
         ASSERT_TRUE(upload && upload->IsSuccess());
+        // The run ends once the calls in flight have answered, among them
+        // the upload that the win sends on its own: a late answer carries
+        // a token and would sign in the next run's record.
+        ASSERT_TRUE(Settle());
     }
 
     MapSelectionController& ShowMap() {
@@ -112,7 +116,7 @@ TEST_F(MapFriendsTest, SignedOutTheMapOffersTheSignInAndASignInMeanwhileShowsThe
     sdk_->LogOut();
     Api().isServerLogin = false;
     MapSelectionController& map = ShowMap();
-    Pump([] { return false; }, 0.2);
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(map.loginFBBtn->activeSelf());
     EXPECT_FALSE(map.avatar->gameObject().activeSelf());
     EXPECT_FALSE(map.username->gameObject().activeSelf());

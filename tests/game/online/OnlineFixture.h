@@ -55,6 +55,15 @@ class OnlineFixture : public ::testing::Test {
         return true;
     }
 
+    // Runs frames until no call to the game server is in flight, then a
+    // frame more for the screens to show the last answers. A fixed wait
+    // would be too short on a busy machine.
+    bool Settle() {
+        const bool idle = Pump([&] { return Api().restApi->pending() == 0; });
+        engine_.Tick(kFrame);
+        return idle;
+    }
+
     // Runs the call and waits for its callback; answers what it received.
     template <class Result>
     std::shared_ptr<Result> Await(const std::function<void(ApiManager::Callback<Result>)>& call) {
