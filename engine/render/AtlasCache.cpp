@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 constexpr int kFormat = 1;
 constexpr std::uint64_t kOffset = 14695981039346656037ull;
 constexpr std::uint64_t kPrime = 1099511628211ull;
+// Bytes read at a time from a cached picture.
+constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 
 // FNV-1a over whole words, then the tail byte by byte: quick enough for a
 // large picture at every start, and a changed byte changes the hash.
@@ -73,15 +75,14 @@ nlohmann::json ToJson(const SpriteAtlas::Entry& entry) {
             {"border", {b.left, b.bottom, b.right, b.top}}};
 }
 
-SpriteAtlas::Entry EntryFrom(const nlohmann::json& json, const PixelImage& image) {
+SpriteAtlas::Entry EntryFrom(const nlohmann::json& json, int width, int height) {
     const auto rect = json.at("rect").get<std::vector<int>>();
     const auto unit = json.at("unitSize").get<std::vector<float>>();
     const auto border = json.at("border").get<std::vector<float>>();
     if (rect.size() != 4 || unit.size() != 2 || border.size() != 4)
         throw std::invalid_argument("malformed sprite");
     const PixelRect r{rect[0], rect[1], rect[2], rect[3]};
-    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > image.width ||
-        r.y + r.h > image.height)
+    if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > width || r.y + r.h > height)
         throw std::invalid_argument("sprite outside the picture");
     return {r, {unit[0], unit[1]}, {border[0], border[1], border[2], border[3]}};
 }
@@ -113,6 +114,15 @@ fs::path AtlasCache::RecordPath(const std::string& key) const {
 }
 
 bool AtlasCache::Load(const std::string& key, PixelImage& image, Entries& entries) const {
+    PixelImage loaded;
+    const bool read = Read(key, entries,
+                           {[&](int width, int height) { loaded = PixelImage(width, height); },
+                            [&](int top, const PixelImage& band) { loaded.Blit(band, 0, top); }});
+    if (read) image = std::move(loaded);
+    return read;
+}
+
+bool AtlasCache::Read(const std::string& key, Entries& entries, const Reader& reader) const {
     const std::optional<std::string> record = ReadBytes(RecordPath(key));
     if (!record) return false;  // nothing cached yet
     const auto json = nlohmann::json::parse(*record, nullptr, false);
@@ -129,20 +139,32 @@ bool AtlasCache::Load(const std::string& key, PixelImage& image, Entries& entrie
     if (width <= 0 || height <= 0 || json.value("bytes", std::uint64_t{0}) != bytes ||
         fs::file_size(PicturePath(key), error) != bytes || error)
         return mismatch("does not match the size of its picture");
-    PixelImage loaded(width, height);
-    std::ifstream in(PicturePath(key), std::ios::binary);
-    char* pixels = reinterpret_cast<char*>(loaded.pixels.data());
-    if (!in.read(pixels, static_cast<std::streamsize>(bytes)) ||
-        json.value("hash", "") != Hex(Hash({pixels, bytes})))
-        return mismatch("does not match its picture");
     Entries read;
     try {
         for (const auto& [name, entry] : json.at("sprites").items())
-            read[name] = EntryFrom(entry, loaded);
+            read[name] = EntryFrom(entry, width, height);
     } catch (const std::exception&) {
         return mismatch("has a malformed sprite list");
     }
-    image = std::move(loaded);
+    reader.begin(width, height);
+    // An even number of rows per band keeps each band a whole number of the
+    // hash's words, so hashing band after band sums up the same as the whole.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const int bandRows = std::max(2, static_cast<int>(kBandBytes / rowBytes) / 2 * 2);
+    std::ifstream in(PicturePath(key), std::ios::binary);
+    std::uint64_t hash = kOffset;
+    PixelImage band;
+    for (int top = 0; top < height; top += bandRows) {
+        if (band.height != std::min(bandRows, height - top))
+            band = PixelImage(width, std::min(bandRows, height - top));
+        char* pixels = reinterpret_cast<char*>(band.pixels.data());
+        const std::size_t size = band.pixels.size() * sizeof(std::uint32_t);
+        if (!in.read(pixels, static_cast<std::streamsize>(size)))
+            return mismatch("does not match its picture");
+        hash = Mix(hash, {pixels, size});
+        reader.band(top, band);
+    }
+    if (json.value("hash", "") != Hex(hash)) return mismatch("does not match its picture");
     entries = std::move(read);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,10 +35,22 @@ class AtlasCache {
         std::uint64_t hash_;
     };
 
+    // Where a cached atlas goes as it is read: its size once its record is
+    // sound, then its rows band by band, each band before the next is read.
+    struct Reader {
+        std::function<void(int width, int height)> begin;
+        std::function<void(int top, const PixelImage& band)> band;
+    };
+
     explicit AtlasCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     // The cached atlas for the key, if there is a sound one.
     bool Load(const std::string& key, PixelImage& image, Entries& entries) const;
+    // The same without the whole picture in memory: true and the sprites
+    // once every band was read and the hash matched; false (logged) when
+    // anything does not match, and then the bands handed over are not the
+    // atlas.
+    bool Read(const std::string& key, Entries& entries, const Reader& reader) const;
     // Writes the atlas for the key (each file atomically); false and a log
     // line if it cannot.
     bool Save(const std::string& key, const PixelImage& image, const Entries& entries) const;

@@ -5,7 +5,13 @@
 namespace engine {
 
 TextureId NullRenderer::CreateTexture(const PixelImage& image) {
-    return image.empty() ? kNoTexture : nextTexture_++;
+    const TextureId texture = CreateTexture(image.width, image.height);
+    UpdateTexture(texture, 0, image);
+    return texture;
+}
+
+TextureId NullRenderer::CreateTexture(int width, int height) {
+    return width <= 0 || height <= 0 ? kNoTexture : nextTexture_++;
 }
 
 void NullRenderer::BeginFrame(Color) {

@@ -30,6 +30,8 @@ class NullRenderer : public Renderer {
     int width() const override { return width_; }
     int height() const override { return height_; }
     TextureId CreateTexture(const PixelImage& image) override;
+    TextureId CreateTexture(int width, int height) override;
+    void UpdateTexture(TextureId, int, const PixelImage&) override {}
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteQuad& quad) override;
     void DrawText(std::string_view text, Vec2 position, float pixelHeight, Color color,

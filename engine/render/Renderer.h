@@ -49,6 +49,12 @@ class Renderer {
     // Textures live as long as the renderer unless destroyed; kNoTexture when
     // it cannot make one.
     virtual TextureId CreateTexture(const PixelImage& image) = 0;
+    // A texture of the size whose pixels UpdateTexture writes, so that a
+    // large picture can be handed over in bands, never whole in memory.
+    virtual TextureId CreateTexture(int width, int height) = 0;
+    // Overwrites the texture's rows from `top` with the band, as wide as the
+    // texture.
+    virtual void UpdateTexture(TextureId texture, int top, const PixelImage& band) = 0;
     // Frees a texture made by CreateTexture; its id draws nothing afterwards.
     virtual void DestroyTexture(TextureId /*texture*/) {}
 

@@ -39,7 +39,10 @@ float CameraPixelsPerUnit(const Camera& camera) {
 }  // namespace
 
 SceneDrawer::SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas)
-    : renderer_(renderer), atlas_(atlas), atlasTexture_(renderer.CreateTexture(atlas.image())) {}
+    : SceneDrawer(renderer, atlas, renderer.CreateTexture(atlas.image())) {}
+
+SceneDrawer::SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas, TextureId atlasTexture)
+    : renderer_(renderer), atlas_(atlas), atlasTexture_(atlasTexture) {}
 
 SceneDrawer::~SceneDrawer() {
     renderer_.DestroyTexture(atlasTexture_);

@@ -33,6 +33,9 @@ class SceneDrawer {
     using SpriteResolver = std::function<std::string(const SpriteRenderer&)>;
 
     SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas);
+    // With the atlas's texture already made (SpriteAtlas::LoadTexture); the
+    // drawer frees it.
+    SceneDrawer(Renderer& renderer, const SpriteAtlas& atlas, TextureId atlasTexture);
     // Frees its textures, so that a drawer made again does not keep two.
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;

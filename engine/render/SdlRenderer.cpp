@@ -81,17 +81,30 @@ int SdlRenderer::height() const {
 }
 
 TextureId SdlRenderer::CreateTexture(const PixelImage& image) {
-    if (!renderer_ || image.empty()) return kNoTexture;
+    const TextureId texture = CreateTexture(image.width, image.height);
+    UpdateTexture(texture, 0, image);
+    return texture;
+}
+
+TextureId SdlRenderer::CreateTexture(int width, int height) {
+    if (!renderer_ || width <= 0 || height <= 0) return kNoTexture;
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
-                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         Log::Error(std::string("Cannot create texture: ") + SDL_GetError());
         return kNoTexture;
     }
-    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures_.push_back(texture);
     return static_cast<TextureId>(textures_.size() - 1);
+}
+
+void SdlRenderer::UpdateTexture(TextureId texture, int top, const PixelImage& band) {
+    if (texture < 0 || texture >= static_cast<int>(textures_.size()) || !textures_[texture] ||
+        band.empty())
+        return;
+    const SDL_Rect rows{0, top, band.width, band.height};
+    SDL_UpdateTexture(textures_[texture], &rows, band.pixels.data(), band.width * 4);
 }
 
 void SdlRenderer::SetDrawColor(Color color) {

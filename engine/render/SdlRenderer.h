@@ -33,6 +33,8 @@ class SdlRenderer : public Renderer {
     int height() const override;
 
     TextureId CreateTexture(const PixelImage& image) override;
+    TextureId CreateTexture(int width, int height) override;
+    void UpdateTexture(TextureId texture, int top, const PixelImage& band) override;
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteQuad& quad) override;

@@ -23,49 +23,89 @@ constexpr int kPadding = 2;
 
 }  // namespace
 
-int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit,
-                               const std::string& cacheFolder) {
+struct SpriteAtlas::Sources {
+    struct File {
+        std::filesystem::path path;
+        std::string name, svg;
+    };
+    std::vector<File> files;
+    std::string key;
+};
+
+bool SpriteAtlas::ReadSources(const std::string& directory, Sources& sources) const {
     namespace fs = std::filesystem;
-    pixelsPerUnit_ = pixelsPerUnit;
     std::error_code error;
     if (!fs::is_directory(directory, error)) {
         Log::Error("Cannot find the sprite folder " + directory);
-        return static_cast<int>(size());
+        return false;
     }
     // The folder's own path as the walk below spells it, without a trailing
     // separator: names are read off the paths without asking the file system.
     fs::path root = directory;
     if (!root.has_filename()) root = root.parent_path();
-    std::vector<fs::path> files;
+    std::vector<fs::path> paths;
     for (const auto& item : fs::recursive_directory_iterator(root, error))
         if (item.is_regular_file() && item.path().extension() == ".svg")
-            files.push_back(item.path());
-    std::sort(files.begin(), files.end());  // the same packing on every machine
-    struct Source {
-        fs::path path;
-        std::string name, svg;
-    };
-    std::vector<Source> sources;
-    AtlasCache::KeyBuilder key(pixelsPerUnit);
-    for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
+            paths.push_back(item.path());
+    std::sort(paths.begin(), paths.end());  // the same packing on every machine
+    AtlasCache::KeyBuilder key(pixelsPerUnit_);
+    for (const fs::path& path : paths) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        Source& source = sources.emplace_back(
-            Source{file, file.lexically_relative(root).replace_extension().generic_string(),
-                   text.str()});
-        key.Add(source.name, source.svg);
+        const Sources::File& file = sources.files.emplace_back(Sources::File{
+            path, path.lexically_relative(root).replace_extension().generic_string(), text.str()});
+        key.Add(file.name, file.svg);
     }
+    sources.key = key.key();
+    return true;
+}
+
+void SpriteAtlas::Rasterise(Sources& sources, const std::string& cacheFolder) {
     const bool fresh = entries_.empty() && pictures_.empty();
-    const AtlasCache cache(cacheFolder);
-    if (!cacheFolder.empty() && fresh && cache.Load(key.key(), image_, entries_))
-        return static_cast<int>(size());
-    for (Source& source : sources)
-        LoadSvg(source.path.string(), source.svg, std::move(source.name), pixelsPerUnit);
-    sources.clear();
+    for (Sources::File& file : sources.files)
+        LoadSvg(file.path.string(), file.svg, std::move(file.name), pixelsPerUnit_);
+    sources.files.clear();
     Pack();
-    if (!cacheFolder.empty() && fresh) cache.Save(key.key(), image_, entries_);
+    if (!cacheFolder.empty() && fresh) AtlasCache(cacheFolder).Save(sources.key, image_, entries_);
+}
+
+int SpriteAtlas::LoadDirectory(const std::string& directory, float pixelsPerUnit,
+                               const std::string& cacheFolder) {
+    pixelsPerUnit_ = pixelsPerUnit;
+    Sources sources;
+    if (!ReadSources(directory, sources)) return static_cast<int>(size());
+    const bool fresh = entries_.empty() && pictures_.empty();
+    if (cacheFolder.empty() || !fresh ||
+        !AtlasCache(cacheFolder).Load(sources.key, image_, entries_))
+        Rasterise(sources, cacheFolder);
     return static_cast<int>(size());
+}
+
+TextureId SpriteAtlas::LoadTexture(Renderer& renderer, const std::string& directory,
+                                   float pixelsPerUnit, const std::string& cacheFolder) {
+    pixelsPerUnit_ = pixelsPerUnit;
+    Sources sources;
+    if (!ReadSources(directory, sources)) return kNoTexture;
+    const bool fresh = entries_.empty() && pictures_.empty();
+    if (!cacheFolder.empty() && fresh) {
+        TextureId texture = kNoTexture;
+        const bool read = AtlasCache(cacheFolder).Read(
+            sources.key, entries_,
+            {[&](int width, int height) {
+                 texture = renderer.CreateTexture(width, height);
+                 image_.width = width;
+                 image_.height = height;
+             },
+             [&](int top, const PixelImage& band) { renderer.UpdateTexture(texture, top, band); }});
+        if (read) return texture;
+        renderer.DestroyTexture(texture);
+        image_ = {};
+    }
+    Rasterise(sources, cacheFolder);
+    const TextureId texture = renderer.CreateTexture(image_);
+    ReleasePixels();
+    return texture;
 }
 
 bool SpriteAtlas::LoadSvg(const std::string& path, const std::string& svg, std::string name,

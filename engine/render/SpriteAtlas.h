@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -35,6 +36,12 @@ class SpriteAtlas {
     // built (see AtlasCache). Returns how many sprites it holds.
     int LoadDirectory(const std::string& directory, float pixelsPerUnit,
                       const std::string& cacheFolder = {});
+    // LoadDirectory straight into a texture of the renderer, which it
+    // returns: a sound cached atlas goes over band by band, so that its
+    // pixels are never whole in memory beside the texture. Only the
+    // sprites' places and the atlas size are kept, as after ReleasePixels.
+    TextureId LoadTexture(Renderer& renderer, const std::string& directory, float pixelsPerUnit,
+                          const std::string& cacheFolder);
     // Adds a picture already rasterised (replacing one of the same name);
     // Pack() makes it findable.
     void Add(std::string name, PixelImage image, Vec2 unitSize, SpriteBorder border = {});
@@ -57,6 +64,13 @@ class SpriteAtlas {
         Vec2 unitSize;
         SpriteBorder border;
     };
+    struct Sources;
+    // Reads every picture under the folder and sums them up into the cache
+    // key; false (logged) without the folder.
+    bool ReadSources(const std::string& directory, Sources& sources) const;
+    // Rasterises and packs the pictures read, and keeps a fresh atlas in the
+    // cache folder when there is one.
+    void Rasterise(Sources& sources, const std::string& cacheFolder);
     bool LoadSvg(const std::string& path, const std::string& svg, std::string name,
                  float pixelsPerUnit);
 

@@ -8,24 +8,23 @@
 namespace taptail {
 namespace {
 
-engine::SpriteAtlas LoadAtlas(const engine::Engine& engine, float scale,
-                              const std::string& directory) {
+// The atlas's texture; the atlas keeps only the sprites' places.
+engine::TextureId LoadAtlas(engine::SpriteAtlas& atlas, const engine::Engine& engine,
+                            engine::Renderer& renderer, float scale,
+                            const std::string& directory) {
     float pixelsPerUnit = engine::SpriteAtlas::kAuthoredPixelsPerUnit;
     if (const engine::Camera* camera = engine.mainCamera())
         pixelsPerUnit = camera->pixelHeight() / (2 * camera->orthographicSize());
-    engine::SpriteAtlas atlas;
-    atlas.LoadDirectory(directory, pixelsPerUnit * scale, DataDirectory::CacheDirectory());
-    return atlas;
+    return atlas.LoadTexture(renderer, directory, pixelsPerUnit * scale,
+                             DataDirectory::CacheDirectory());
 }
 
 }  // namespace
 
 GameDrawer::GameDrawer(const engine::Engine& engine, engine::Renderer& renderer, float scale,
                        const std::string& spriteDirectory)
-    : atlas_(LoadAtlas(engine, scale, spriteDirectory)), drawer_(renderer, atlas_) {
+    : drawer_(renderer, atlas_, LoadAtlas(atlas_, engine, renderer, scale, spriteDirectory)) {
     drawer_.SetSpriteResolver(SkinSpriteName);
-    // The renderer holds the atlas as a texture now.
-    atlas_.ReleasePixels();
 }
 
 }  // namespace taptail

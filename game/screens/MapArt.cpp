@@ -69,7 +69,6 @@ constexpr engine::Vec2 kFriendSize{0.36f, 0.36f};
 constexpr float kFriendPictureShare = 0.76f;
 constexpr float kDigitScale = 0.45f;
 constexpr engine::Vec2 kOverlaySize{3.8f, 1.2f};
-constexpr float kSceneryX = 2.05f;
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite,
                                   engine::Vec2 size, int order) {

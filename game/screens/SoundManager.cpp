@@ -50,11 +50,11 @@ bool SoundManager::PlaySound(SoundID soundID, SoundType type, float delay) {
     switch (type) {
         case SoundType::Loop:
             audio.SetLoop(channel, true);
-            if (!audio.IsPlaying(channel)) Start(channel, delay);
+            if (!audio.IsPlaying(channel)) StartChannel(channel, delay);
             return true;
         case SoundType::Only:
             audio.SetLoop(channel, false);
-            if (!audio.IsPlaying(channel)) Start(channel, delay);
+            if (!audio.IsPlaying(channel)) StartChannel(channel, delay);
             return true;
         case SoundType::New:
             // An overlapping copy starts at once; the delay is not used.
@@ -63,7 +63,7 @@ bool SoundManager::PlaySound(SoundID soundID, SoundType type, float delay) {
             return true;
         case SoundType::Replace:
             audio.SetLoop(channel, false);
-            Start(channel, delay);
+            StartChannel(channel, delay);
             return true;
     }
     // A value outside the enumeration: accepted, nothing plays.
@@ -71,7 +71,7 @@ bool SoundManager::PlaySound(SoundID soundID, SoundType type, float delay) {
     return true;
 }
 
-void SoundManager::Start(engine::AudioChannel channel, float delay) {
+void SoundManager::StartChannel(engine::AudioChannel channel, float delay) {
     device().Play(channel, delay > 0 ? delay : 0);
 }
 

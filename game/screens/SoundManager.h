@@ -62,7 +62,7 @@ class SoundManager : public Singleton<SoundManager> {
   private:
     engine::AudioDevice& device() { return engine().audio(); }
     // Starts the channel now or after delay seconds.
-    void Start(engine::AudioChannel channel, float delay);
+    void StartChannel(engine::AudioChannel channel, float delay);
 
     std::vector<Request> requests_;
     std::vector<MusicRequest> musicRequests_;

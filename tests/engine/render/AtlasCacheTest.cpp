@@ -8,6 +8,7 @@
 
 #include "RenderTestScene.h"
 #include "engine/log/Log.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace {
@@ -134,6 +135,66 @@ TEST_F(AtlasCacheTest, ADamagedCacheIsLoggedAndTheAtlasRasterisedAgain) {
         engine::LogCapture quiet;
         engine::SpriteAtlas{}.LoadDirectory(sprites().string(), 200, cache());
         EXPECT_FALSE(quiet.ContainsError("Sprite cache"));
+    }
+}
+
+// Keeps what is written into its textures, so that a test can see them.
+class TextureKeeper : public engine::NullRenderer {
+  public:
+    using NullRenderer::CreateTexture;
+    engine::TextureId CreateTexture(int width, int height) override {
+        textures.emplace_back(width, height, 0xdeadbeef);
+        return static_cast<engine::TextureId>(textures.size() - 1);
+    }
+    void UpdateTexture(engine::TextureId texture, int top, const engine::PixelImage& band) override {
+        ++bands;
+        textures.at(texture).Blit(band, 0, top);
+    }
+    void DestroyTexture(engine::TextureId texture) override { textures.at(texture) = {}; }
+
+    std::vector<engine::PixelImage> textures;
+    int bands = 0;
+};
+
+// The texture gets the very pixels LoadDirectory holds, whether it comes from
+// the cache band by band or, when the cache does not match, rasterised again.
+TEST_F(AtlasCacheTest, ATextureLoadedFromTheCacheHoldsTheAtlasWhetherTheCacheIsSoundOrNot) {
+    // Tall enough for several bands and a shorter last one.
+    Write("tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="333">)"
+                      R"(<rect width="10" height="333" fill="#123456"/></svg>)");
+    engine::SpriteAtlas reference;
+    ASSERT_EQ(reference.LoadDirectory(sprites().string(), 200, cache()), 3);
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "sound");
+        fs::path pixels, record;
+        for (const auto& entry : fs::directory_iterator(cache()))
+            (entry.path().extension() == ".rgba" ? pixels : record) = entry.path();
+        if (damaged) {  // a byte in a late band: the texture was filled before the hash is known
+            std::fstream file(pixels, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(fs::file_size(pixels) - 5));
+            file.put('\x5a');
+        }
+        engine::LogCapture log;
+        TextureKeeper renderer;
+        engine::SpriteAtlas atlas;
+        const engine::TextureId texture =
+            atlas.LoadTexture(renderer, sprites().string(), 200, cache());
+        ASSERT_NE(texture, engine::kNoTexture);
+        EXPECT_EQ(renderer.textures.at(texture).pixels, reference.image().pixels);
+        EXPECT_GT(renderer.bands, 1);
+        // The texture filled from a damaged file is freed.
+        ASSERT_EQ(renderer.textures.size(), damaged ? 2u : 1u);
+        EXPECT_EQ(renderer.textures.front().pixels.empty(), damaged);
+        EXPECT_EQ(log.ContainsError("Sprite cache " + record.string() +
+                                    " does not match its picture; rasterising again"),
+                  damaged);
+        EXPECT_TRUE(atlas.image().pixels.empty());
+        EXPECT_EQ(atlas.image().width, reference.image().width);
+        EXPECT_EQ(atlas.image().height, reference.image().height);
+        for (const char* name : {"Board/Food", "dot", "tall"}) {
+            ASSERT_NE(atlas.Find(name), nullptr) << name;
+            EXPECT_EQ(atlas.Find(name)->rect, reference.Find(name)->rect) << name;
+        }
     }
 }
 
