@@ -14,6 +14,7 @@
 #include "game/boosters/ToolkitPopupTemplates.h"
 #include "game/core/Settings.h"
 #include "game/progress/SkinPopupTemplates.h"
+#include "game/progress/StatsManager.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/LeaderboardPopupTemplates.h"
 #include "game/screens/LevelPopupTemplates.h"
@@ -94,6 +95,9 @@ void SharedScreens::Ensure(engine::Engine& engine) {
         fade.AddComponent<FadePanel>();
         fade.DontDestroyOnLoad();
     }
+    // From the start, so energy refills by the time passed and every scene's
+    // score, star and scoin totals show from its first frame.
+    StatsManager::Instance();
     // From the start, so an ad is loaded by the time the first one is asked for.
     FaceBookAds::Instance();
     VexilAds::Instance();

@@ -26,14 +26,15 @@ constexpr double kFrame = 1.0 / 60;
 TEST(RecordNoticeShower, AFailedSaveShowsOneNoticeInTheWindow) {
     testing::ScratchRecord record("taptail-notice");
     RecordNotices::Reset();
-    std::ofstream(record.directory() / "occupied") << "a file where the folder should be";
-    DataDirectory::Set((record.directory() / "occupied" / "taptail").string());
     engine::LogCapture quiet;
     engine::Engine engine;
     SharedScreens::Ensure(engine);
-    engine.Tick(kFrame);
+    engine.Tick(kFrame);  // the energy ledger's start-up save still lands
     PopupManager& popups = *PopupManager::Instance();
     EXPECT_FALSE(popups.isShown(Settings::PopupNotification));
+
+    std::ofstream(record.directory() / "occupied") << "a file where the folder should be";
+    DataDirectory::Set((record.directory() / "occupied" / "taptail").string());
 
     EXPECT_FALSE(UserData::Instance().Save());
     EXPECT_FALSE(UserData::Instance().Save());
