@@ -48,8 +48,11 @@ std::optional<std::string> Replay::Validate(const Options& options) {
         return "--linger must be 0 or more";
     if (options.screenshot.empty() != options.screenshotTimes.empty())
         return "--screenshot and --at go together";
-    for (double t : options.screenshotTimes)
+    for (double t : options.screenshotTimes) {
         if (!(t >= 0 && std::isfinite(t))) return "--at must be 0 or more";
+        // The run stops there, so a later picture would never be taken.
+        if (t > options.maxSeconds) return "--at must not be after --max-seconds";
+    }
     return std::nullopt;
 }
 

@@ -170,6 +170,9 @@ TEST_F(ReplayTest, ScreenshotsAreWrittenAtTheirGameTimes) {
 
     options.screenshotTimes = {2};
     EXPECT_EQ(Replay::ScreenshotPath(options, 2), directory_ / "frame.png");
+    options.screenshotTimes = {6};
+    EXPECT_TRUE(Replay::Validate(options).has_value());  // after --max-seconds: never taken
+    options.screenshotTimes = {2};
     options.screenshot.clear();
     EXPECT_TRUE(Replay::Validate(options).has_value());  // --at without --screenshot
 }
