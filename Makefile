@@ -46,7 +46,8 @@ soak: build
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer;
 # undefined behaviour stops the test that meets it, as a memory error does.
 check: deps
-	cmake -S . -B $(BUILD_DIR)-sanitize -DTAPTAIL_SANITIZE=ON -DTAPTAIL_BENCH=OFF $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR)-sanitize -DTAPTAIL_SANITIZE=ON -DTAPTAIL_BENCH=OFF \
+	    -DTAPTAIL_UNITY_BUILD=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS)
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure -j $(JOBS)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/AvatarPicture.h"
+#include "server/SplitText.h"
 
 namespace taptail::server {
 namespace {
@@ -22,17 +23,6 @@ SocialReply Json(int status, const json& body) {
 SocialReply Error(int status, int code, const std::string& message,
                   const std::string& type = "GraphMethodException") {
     return Json(status, {{"error", {{"message", message}, {"type", type}, {"code", code}}}});
-}
-
-std::vector<std::string> Split(const std::string& path) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = path.find('/', start);
-        parts.push_back(path.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
 }
 
 // "a,b.c(x,y),d" splits at the commas outside parentheses.
@@ -84,7 +74,7 @@ SocialReply SocialApi::Handle(const ApiRequest& request) {
 }
 
 SocialReply SocialApi::Route(const ApiRequest& request) {
-    const std::vector<std::string> path = Split(request.path);
+    const std::vector<std::string> path = SplitText(request.path, '/');
     const json body = Body(request);
     if (body.is_null()) return Error(400, kParameterError, "the body is not a JSON object");
     const bool post = request.method == "POST";

@@ -8,7 +8,7 @@
 namespace taptail::server {
 namespace {
 
-bool IsValidName(const std::string& name) {
+bool IsValidAccountName(const std::string& name) {
     return !name.empty() && name.size() <= SocialNetwork::MaxNameLength && name.front() != ' ' &&
            name.back() != ' ' && std::none_of(name.begin(), name.end(), [](char c) {
                return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
@@ -47,7 +47,7 @@ std::string SocialNetwork::PictureUrl(const std::string& id, int size) const {
 
 std::optional<std::string> SocialNetwork::CreateAccount(const std::string& name,
                                                         const std::string& password) {
-    if (!IsValidName(name) || password.empty()) return std::nullopt;
+    if (!IsValidAccountName(name) || password.empty()) return std::nullopt;
     const std::string salt = Secrets::RandomBytes(16);
     const std::string hash = Secrets::PasswordHash(password, salt);
     std::lock_guard lock(mutex_);

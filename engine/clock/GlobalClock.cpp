@@ -3,14 +3,11 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/clock/FrameSumTolerance.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
-
-// Frame lengths are floats: a change of 0.5 s over 30 frames of 1/60 may sum
-// to a hair under 0.5, which must still count as finished.
-constexpr double kFinishTolerance = 1e-6;
 
 std::string Format(float value) {
     std::ostringstream out;
@@ -60,7 +57,7 @@ void GlobalClock::LerpTimeScale(float target, float duration, bool steady) {
 void GlobalClock::Advance(float unscaledDeltaTime) {
     if (!lerp_) return;
     lerp_->elapsed += unscaledDeltaTime;
-    if (lerp_->elapsed + kFinishTolerance >= lerp_->duration) {
+    if (lerp_->elapsed + kFrameSumTolerance >= lerp_->duration) {
         localTimeScale_ = lerp_->to;
         lerp_.reset();
         return;

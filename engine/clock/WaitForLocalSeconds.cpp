@@ -2,18 +2,12 @@
 
 #include <cmath>
 
+#include "engine/clock/FrameSumTolerance.h"
 #include "engine/clock/LocalClock.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
 namespace engine {
-namespace {
-
-// Float frame lengths may sum to a hair under the wait (240 × 1/60 s).
-constexpr double kFinishTolerance = 1e-6;
-
-}  // namespace
-
 WaitForLocalSeconds::WaitForLocalSeconds(const LocalClock& clock, float seconds)
     : clock_(clock), seconds_(seconds) {
     if (std::isnan(seconds_)) {
@@ -25,7 +19,7 @@ WaitForLocalSeconds::WaitForLocalSeconds(const LocalClock& clock, float seconds)
 bool WaitForLocalSeconds::Done(Engine& engine) {
     const LocalClock* clock = clock_.Get();
     elapsed_ += clock ? clock->deltaTime() : engine.time().deltaTime;
-    return elapsed_ + kFinishTolerance >= seconds_;
+    return elapsed_ + kFrameSumTolerance >= seconds_;
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace {
 // Fewer repeated calls than this are not worth a layer.
 constexpr std::size_t kLeastCalls = 8;
 
-bool Overlap(const PixelRect& a, const PixelRect& b) {
+bool Overlaps(const PixelRect& a, const PixelRect& b) {
     return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
            a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -56,7 +56,7 @@ bool StaticLayer::Assign(const std::vector<Call>& calls, const std::vector<Call>
         bool covered = false;
         if (found != left.end() && found->second > 0)
             for (const PixelRect& rect : outside)
-                if (Overlap(rect, call.footprint)) {
+                if (Overlaps(rect, call.footprint)) {
                     covered = true;
                     break;
                 }

@@ -33,7 +33,7 @@ int SortingOrderOf(const GameObject& root) {
     return canvas ? canvas->sortingOrder : 0;
 }
 
-std::optional<UiRect> Overlap(const std::optional<UiRect>& clip, const UiRect& rect) {
+std::optional<UiRect> ClipTo(const std::optional<UiRect>& clip, const UiRect& rect) {
     if (!clip) return rect;
     return UiRect{{std::max(clip->min.x, rect.min.x), std::max(clip->min.y, rect.min.y)},
                   {std::min(clip->max.x, rect.max.x), std::min(clip->max.y, rect.max.y)}};
@@ -62,7 +62,7 @@ void CollectFrom(GameObject& object, Vec2 screen, std::optional<UiRect> clip,
                     out.push_back({&object, nullptr, text, placed.screenRect, placed.screenScale,
                                    alpha, clip});
             }
-            if (masks) clip = Overlap(clip, placed.screenRect);
+            if (masks) clip = ClipTo(clip, placed.screenRect);
         }
     }
     for (GameObject* child : object.children()) CollectFrom(*child, screen, clip, out);

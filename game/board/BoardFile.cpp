@@ -8,10 +8,6 @@
 namespace taptail {
 namespace {
 
-std::string Quote(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 std::string ShapeList(const std::vector<TiledShape>& shapes) {
     std::string text;
     for (TiledShape shape : shapes)
@@ -87,11 +83,11 @@ std::vector<ToolkitType> ReadToolkits(const std::string& text, BoardProblems& pr
             std::string known;
             for (ToolkitType each : AllToolkitTypes())
                 known += (known.empty() ? "" : ", ") + NameOf(each);
-            problems.Flaw(0, "unknown toolkit " + Quote(trimmed) + " in " +
+            problems.Flaw(0, "unknown toolkit " + Quoted(trimmed) + " in " +
                                  BoardFile::kToolkitsProperty + " (the toolkits are " + known +
                                  ")");
         } else if (std::find(toolkits.begin(), toolkits.end(), *type) != toolkits.end()) {
-            problems.Flaw(0, "toolkit " + Quote(trimmed) + " is listed twice in " +
+            problems.Flaw(0, "toolkit " + Quoted(trimmed) + " is listed twice in " +
                                  BoardFile::kToolkitsProperty);
         } else {
             toolkits.push_back(*type);
@@ -135,7 +131,7 @@ const ElementClass* CheckObject(const TiledObject& object, const BoardFrame& fra
     }
     const ElementClass* elementClass = registry.Find(object.className);
     if (!elementClass) {
-        problems.Error(object.id, "unknown class " + Quote(object.className));
+        problems.Error(object.id, "unknown class " + Quoted(object.className));
         return nullptr;
     }
     const auto& shapes = elementClass->shapes;
@@ -165,7 +161,7 @@ void CheckReferences(const std::vector<CheckedObject>& checked, const TiledMap& 
         for (const PropertySpec& declared : entry.elementClass->properties) {
             if (declared.kind != PropertyKind::Object) continue;
             const int target = entry.values.Object(declared.name);
-            const std::string label = "property " + Quote(declared.name);
+            const std::string label = "property " + Quoted(declared.name);
             if (target == 0) {
                 if (declared.required && entry.object->FindProperty(declared.name))
                     problems.Error(entry.object->id, label + " must refer to an object");

@@ -27,4 +27,8 @@ bool BoardProblems::HasBlocking() const {
                        [](const BoardProblem& p) { return p.blocking; });
 }
 
+std::string Quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
 }  // namespace taptail

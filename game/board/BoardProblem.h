@@ -20,6 +20,9 @@ struct BoardProblem {
     std::string ToString() const;
 };
 
+// A name as the problems quote it: "name".
+std::string Quoted(const std::string& name);
+
 // Problems gathered while reading or checking one board file.
 class BoardProblems {
   public:

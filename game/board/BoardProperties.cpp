@@ -7,10 +7,6 @@
 namespace taptail {
 namespace {
 
-std::string Quote(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 std::string NumberText(double value) {
     std::ostringstream out;
     out << value;
@@ -35,7 +31,7 @@ Checked CheckEnum(const PropertySpec& declared, const TiledProperty& property) {
         const std::string name = property.value.get<std::string>();
         for (std::size_t i = 0; i < declared.allowed.size(); ++i)
             if (declared.allowed[i] == name) return {static_cast<long long>(i), {}};
-        return {{}, Quote(name) + " is not " + expected};
+        return {{}, Quoted(name) + " is not " + expected};
     }
     if (property.type == TiledPropertyType::Int) {
         const long long index = property.value.get<long long>();
@@ -219,7 +215,7 @@ BoardValues CheckProperties(const std::vector<TiledProperty>& properties,
             std::string known;
             for (const PropertySpec& candidate : schema)
                 known += (known.empty() ? "" : ", ") + candidate.name;
-            problems.Error(objectId, "unknown property " + Quote(property.name) +
+            problems.Error(objectId, "unknown property " + Quoted(property.name) +
                                          (known.empty() ? " (this class takes none)"
                                                         : " (known: " + known + ")"));
             continue;
@@ -227,13 +223,13 @@ BoardValues CheckProperties(const std::vector<TiledProperty>& properties,
         seen.insert(declared->name);
         Checked checked = Check(*declared, property);
         if (!checked.refusal.empty())
-            problems.Error(objectId, "property " + Quote(declared->name) + " " + checked.refusal);
+            problems.Error(objectId, "property " + Quoted(declared->name) + " " + checked.refusal);
         else
             values.Set(declared->name, std::move(checked.value));
     }
     for (const PropertySpec& declared : schema)
         if (declared.required && !seen.count(declared.name))
-            problems.Error(objectId, "required property " + Quote(declared.name) + " (" +
+            problems.Error(objectId, "required property " + Quoted(declared.name) + " (" +
                                          declared.TypeText() + ") is missing");
     return values;
 }

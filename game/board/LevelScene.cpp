@@ -43,7 +43,7 @@ constexpr float kEdgeInset = 0.03f;
 // The camera frames the first screen section and, on wide boards, follows
 // the head from the first section's centre to the last one's. Our sections
 // are one screen wide, so the follow constants are set for that scale.
-void AddCamera(engine::Scene& scene, const BoardSettings& settings) {
+void AddBoardCamera(engine::Scene& scene, const BoardSettings& settings) {
     engine::GameObject& object = scene.CreateObject("Main Camera");
     object.SetTag("MainCamera");
     const float sectionWidth =
@@ -86,7 +86,7 @@ void AddSlot(engine::GameObject& band, const std::string& name, const std::strin
     image.enabled = shown;
 }
 
-void AddHud(engine::Scene& scene, const GameManager& manager, int level) {
+void AddLevelHud(engine::Scene& scene, const GameManager& manager, int level) {
     engine::GameObject& band = HudBand::Build(scene, level);
     GUIController& controls =
         LevelHud::Build(scene, band, *manager.gameObject().GetComponent<ToolkitManager>());
@@ -183,7 +183,7 @@ void LevelScene::AddBoard(engine::Scene& scene, const Board& board, int level) {
 
 void LevelScene::BuildStage(engine::Engine& engine, const Board& board) {
     GameClocks::Declare(engine.clocks());
-    AddCamera(engine.scene(), board.settings);
+    AddBoardCamera(engine.scene(), board.settings);
 }
 
 std::string LevelScene::SceneName(int level) {
@@ -196,7 +196,7 @@ void LevelScene::Build(engine::Engine& engine, const Board& board) {
     const GameManager& manager = AddLevelFlow(scene, board.settings);
     AddPool(scene);
     const int level = LevelNumber();
-    AddHud(scene, manager, level);
+    AddLevelHud(scene, manager, level);
     AddBoard(scene, board, level);
 }
 

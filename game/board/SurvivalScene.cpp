@@ -39,7 +39,7 @@ void AddFood(engine::Scene& scene) {
 
 // The level's band with the board's name in place of the level number and
 // the best score in place of the stars; there are no lives to show.
-engine::Text& AddHud(engine::Scene& scene) {
+engine::Text& AddSurvivalHud(engine::Scene& scene) {
     engine::GameObject& band = HudBand::Build(scene, 0);
     if (auto* name =
             SceneObjectHelper::GetComponentInChildren<engine::Text>(band, HudBand::kLevelLabelName))
@@ -78,7 +78,7 @@ void SurvivalScene::Build(engine::Engine& engine) {
     engine::GameObject& level = scene.CreateObject("GameManager");
     level.AddComponent<Common>();
     auto& manager = level.AddComponent<GameManagerSurvival>();
-    manager.bestScoreText = &AddHud(scene);
+    manager.bestScoreText = &AddSurvivalHud(scene);
     AddFood(scene);
 }
 

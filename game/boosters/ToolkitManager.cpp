@@ -28,10 +28,6 @@ namespace {
 constexpr engine::Vec3 kOverlayShown{1, 1, 0};
 constexpr engine::Vec3 kOverlayHidden{2, 2, 0};
 
-engine::GlobalClock* Clock(engine::Engine& engine, const std::string& key) {
-    return engine.clocks().Get(key);
-}
-
 engine::GameObject* Head(const engine::Scene& scene) {
     return scene.FindWithTag(Settings::SnakeHead);
 }
@@ -248,7 +244,7 @@ void ToolkitManager::MonsterHunterTC(int cost) {
             engine::Engine& engine = self->engine();
             const engine::Ref<engine::GameObject> chosen = monsters[static_cast<std::size_t>(
                 engine.random().Range(0, static_cast<int>(monsters.size())))];
-            if (engine::GlobalClock* root = Clock(engine, GameClocks::Root))
+            if (engine::GlobalClock* root = engine.clocks().Get(GameClocks::Root))
                 root->LerpTimeScale(0, kHunterStopSeconds);
             BoardElement::PlaySound(SoundID::MonsterDie);
             engine.tweens().DelayedCall(kDelayedEffectSeconds, [self, chosen] {
@@ -259,7 +255,7 @@ void ToolkitManager::MonsterHunterTC(int cost) {
                 self->engine().tweens().DelayedCall(kHunterKillSeconds, [self, chosen] {
                     if (!self) return;
                     if (chosen) chosen->SetActive(false);
-                    if (engine::GlobalClock* root = Clock(self->engine(), GameClocks::Root))
+                    if (engine::GlobalClock* root = self->engine().clocks().Get(GameClocks::Root))
                         root->SetLocalTimeScale(1);
                 });
             });
@@ -276,7 +272,7 @@ void ToolkitManager::TimeFreezeTC(int cost) {
     engine::Ref<ToolkitManager> self(this);
     Offer(ToolkitType::TOOLKIT_TIME_FREEZE, cost, [self, cost] {
         if (!self) return;
-        if (engine::GlobalClock* monster = Clock(self->engine(), GameClocks::Monster))
+        if (engine::GlobalClock* monster = self->engine().clocks().Get(GameClocks::Monster))
             monster->LerpTimeScale(0, kClockLerpSeconds);
         if (self->Overlay(FreezeEffect)) {
             self->ShowOverlay(FreezeEffect);
@@ -292,7 +288,7 @@ void ToolkitManager::TimeSlowTC(int cost) {
     engine::Ref<ToolkitManager> self(this);
     Offer(ToolkitType::TOOLKIT_TIME_SLOW, cost, [self, cost] {
         if (!self) return;
-        if (engine::GlobalClock* monster = Clock(self->engine(), GameClocks::Monster))
+        if (engine::GlobalClock* monster = self->engine().clocks().Get(GameClocks::Monster))
             monster->LerpTimeScale(Settings::TimeSlowScale, kClockLerpSeconds);
         self->ShowOverlay(SlowEffect);
         self->StartRoutine(
@@ -395,7 +391,7 @@ void ToolkitManager::CloseOverlay(const std::string& name) {
 }
 
 void ToolkitManager::ResetToolkitLife() {
-    if (engine::GlobalClock* monster = Clock(engine(), GameClocks::Monster))
+    if (engine::GlobalClock* monster = engine().clocks().Get(GameClocks::Monster))
         monster->SetLocalTimeScale(1);
     if (Common* common = Common::ShareInstance()) common->isImmortal = false;
 }
@@ -404,7 +400,7 @@ engine::Routine ToolkitManager::ReturnToDefaultTime(std::string clock, float del
     co_await engine::WaitForSeconds{delay};
     CloseOverlay(FreezeEffect);
     CloseOverlay(SlowEffect);
-    if (engine::GlobalClock* global = Clock(engine(), clock))
+    if (engine::GlobalClock* global = engine().clocks().Get(clock))
         global->LerpTimeScale(1, kClockLerpSeconds);
 }
 

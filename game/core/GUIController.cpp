@@ -42,10 +42,6 @@ const MarkerKind kMarkerKinds[] = {
     {Settings::HelmetTag, Settings::ShieldHighlightPool},
 };
 
-engine::GlobalClock* Clock(engine::Engine& engine, const std::string& key) {
-    return engine.clocks().Get(key);
-}
-
 // The picture the dim overlay fades: the image of its first child.
 engine::Image* DimImage(engine::GameObject& overlay) {
     if (overlay.children().empty()) return nullptr;
@@ -182,12 +178,14 @@ void GUIController::ContinueToolkitTutorial() {
 }
 
 void GUIController::PauseGame() {
-    if (engine::GlobalClock* root = Clock(engine(), GameClocks::Root)) root->SetLocalTimeScale(0);
+    if (engine::GlobalClock* root = engine().clocks().Get(GameClocks::Root))
+        root->SetLocalTimeScale(0);
     if (Common* common = Common::ShareInstance()) common->isGamePause = true;
 }
 
 void GUIController::ResumeGame() {
-    if (engine::GlobalClock* root = Clock(engine(), GameClocks::Root)) root->SetLocalTimeScale(1);
+    if (engine::GlobalClock* root = engine().clocks().Get(GameClocks::Root))
+        root->SetLocalTimeScale(1);
     if (Common* common = Common::ShareInstance()) common->isGamePause = false;
 }
 
@@ -257,14 +255,14 @@ void GUIController::Sprint() {
     Common* common = Common::ShareInstance();
     if (!common || !common->isGameStart || common->isCantMove || common->isGateTurning) return;
     PlayUiSound(SoundID::RunFast);
-    if (engine::GlobalClock* snake = Clock(engine(), GameClocks::Snake))
+    if (engine::GlobalClock* snake = engine().clocks().Get(GameClocks::Snake))
         snake->LerpTimeScale(kSprintScale, kSprintSecondsPerUnit, true);
     common->isHoldSprint = true;
     if (MySnake* snake = Snake(scene())) snake->ShowSprintEffect();
 }
 
 void GUIController::Slower() {
-    if (engine::GlobalClock* snake = Clock(engine(), GameClocks::Snake))
+    if (engine::GlobalClock* snake = engine().clocks().Get(GameClocks::Snake))
         snake->LerpTimeScale(1, kSlowerSecondsPerUnit, true);
     if (Common* common = Common::ShareInstance()) common->isHoldSprint = false;
     if (MySnake* snake = Snake(scene())) snake->HideSprintEffect();

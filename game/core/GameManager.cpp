@@ -57,11 +57,6 @@ const std::string kFreezeEffect = "FreezeEffect";
 const std::string kImmortalEffect = "ImmortalEffect";
 const std::string kSlowEffect = "SlowEffect";
 
-void SetTrigger(engine::GameObject* object, const std::string& trigger) {
-    if (!object) return;
-    if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
-}
-
 // Every component of the objects that implements the hook.
 template <class Hook>
 void CallOnEach(const GameManager::ObjectList& objects, void (Hook::*hook)()) {
@@ -171,8 +166,9 @@ void GameManager::Update() {
 
 void GameManager::OpenEndPoint() {
     if (engine::GameObject* end = scene().FindWithTag(Settings::EndPointTag))
-        SetTrigger(SceneObjectHelper::FindInChildren(*end, Settings::EndPointCover),
-                   Settings::DestroyEndPointCoverTrigger);
+        SceneObjectHelper::SetAnimatorTrigger(
+            SceneObjectHelper::FindInChildren(*end, Settings::EndPointCover),
+            Settings::DestroyEndPointCoverTrigger);
     if (endPoint) endPoint->PlayOpenFX();
 }
 
@@ -263,7 +259,7 @@ void GameManager::ResetGame() {
     if (!common || Now() - lastTimeDie < kResetGuardSeconds) return;
     if (snakeHead) {
         if (auto* snake = snakeHead->GetComponent<MySnake>()) snake->ResetSnake();
-        SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
+        SceneObjectHelper::SetAnimatorTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
     }
     common->ResetRun();
     common->foodEat = 0;
@@ -292,8 +288,9 @@ void GameManager::ResetStartAndEndPoints(const Common& common) {
     }
     if (femaleStartPoint) femaleStartPoint->ResetFemaleSnake();
     if (common.isFreeStyleTutorial || !endPoint) return;
-    SetTrigger(SceneObjectHelper::FindInChildren(endPoint->gameObject(), Settings::EndPointCover),
-               Settings::ResetEndPointCoverTrigger);
+    SceneObjectHelper::SetAnimatorTrigger(
+        SceneObjectHelper::FindInChildren(endPoint->gameObject(), Settings::EndPointCover),
+        Settings::ResetEndPointCoverTrigger);
     endPoint->ResetFX();
 }
 

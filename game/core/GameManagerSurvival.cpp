@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "game/board/BoardElement.h"
 #include "game/core/Common.h"
@@ -16,16 +15,9 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/StringConstrain.h"
 #include "game/util/ObjectPool.h"
+#include "game/util/SceneObjectHelper.h"
 
 namespace taptail {
-namespace {
-
-void SetTrigger(engine::GameObject* object, const std::string& trigger) {
-    if (!object) return;
-    if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
-}
-
-}  // namespace
 
 GameManagerSurvival::GameManagerSurvival() : snakeHolderList{SnakeTemplates::SnakeHolder()} {}
 
@@ -134,7 +126,7 @@ void GameManagerSurvival::ResetGame() {
     }
     if (snakeHead) {
         if (auto* snake = snakeHead->GetComponent<MySnake>()) snake->ResetSnake();
-        SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
+        SceneObjectHelper::SetAnimatorTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
     }
     LayOutSnake();
     common->ResetRun();

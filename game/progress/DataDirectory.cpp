@@ -9,7 +9,7 @@
 namespace taptail {
 namespace {
 
-std::optional<std::string>& Override() {
+std::optional<std::string>& DirectoryOverride() {
     static std::optional<std::string> directory;
     return directory;
 }
@@ -23,15 +23,15 @@ std::string HomeDirectory() {
 }  // namespace
 
 std::string DataDirectory::Path() {
-    return Override() ? *Override() : Default();
+    return DirectoryOverride() ? *DirectoryOverride() : Default();
 }
 
 void DataDirectory::Set(std::string directory) {
-    Override() = std::move(directory);
+    DirectoryOverride() = std::move(directory);
 }
 
 void DataDirectory::UseDefault() {
-    Override().reset();
+    DirectoryOverride().reset();
 }
 
 std::string DataDirectory::Default() {

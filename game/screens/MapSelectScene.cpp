@@ -25,7 +25,7 @@
 namespace taptail {
 namespace {
 
-CameraMovement& AddCamera(engine::Scene& scene) {
+CameraMovement& AddMapCamera(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.transform().SetPosition({0, 0, -10});
@@ -52,7 +52,7 @@ int PlayableLevels() {
 
 void MapSelectScene::Build(engine::Engine& engine) {
     engine::Scene& scene = engine.scene();
-    CameraMovement& cameraMovement = AddCamera(scene);
+    CameraMovement& cameraMovement = AddMapCamera(scene);
     if (!scene.FindObjectOfType<engine::EventSystem>())
         scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
 

@@ -48,7 +48,7 @@ constexpr int kDemoOrder = 0;
 const std::string kHandSprite = "Tutorial/Hand";
 const std::string kHandTapSprite = "Tutorial/HandTap";
 
-void AddCamera(engine::Scene& scene) {
+void AddPlainCamera(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.transform().SetPosition({0, 0, -10});
@@ -56,7 +56,7 @@ void AddCamera(engine::Scene& scene) {
                                                        LevelScene::kScreenHeight);
 }
 
-engine::GameObject& AddPrompt(engine::Engine& engine, engine::GameObject& canvas) {
+engine::GameObject& AddPulsingPrompt(engine::Engine& engine, engine::GameObject& canvas) {
     engine::Text& prompt = PopupLayout::Label(canvas, PlayScene::kPromptName, kPromptAt, {900, 140},
                                               kPromptFontSize, PlayScene::kPromptText);
     prompt.color = engine::Color::White();
@@ -122,7 +122,7 @@ void AddDemonstration(engine::Scene& scene) {
 
 void PlayScene::Build(engine::Engine& engine) {
     engine::Scene& scene = engine.scene();
-    AddCamera(scene);
+    AddPlainCamera(scene);
     engine::GameObject& canvas = scene.CreateObject("StartCanvas");
     canvas.AddComponent<engine::Canvas>();
     AddBackground(scene);
@@ -133,7 +133,7 @@ void PlayScene::Build(engine::Engine& engine) {
     name.color = {0.18f, 0.49f, 0.2f, 1};
 
     auto& controller = canvas.AddComponent<PlayGUIController>();
-    controller.tapToPlay = AddPrompt(engine, canvas);
+    controller.tapToPlay = AddPulsingPrompt(engine, canvas);
 
     auto& back = canvas.AddComponent<BackKeyPrompt>();
     back.title = StringConstrain::QuitAppTitle;

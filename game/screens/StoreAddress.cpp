@@ -5,7 +5,7 @@
 namespace taptail {
 namespace {
 
-std::optional<std::string>& Override() {
+std::optional<std::string>& AddressOverride() {
     static std::optional<std::string> address;
     return address;
 }
@@ -13,13 +13,13 @@ std::optional<std::string>& Override() {
 }  // namespace
 
 std::string StoreAddress::Get() {
-    if (Override()) return *Override();
+    if (AddressOverride()) return *AddressOverride();
     const char* address = std::getenv(kEnvironmentVariable);
     return address ? address : "";
 }
 
 void StoreAddress::SetForTests(std::optional<std::string> address) {
-    Override() = std::move(address);
+    AddressOverride() = std::move(address);
 }
 
 }  // namespace taptail

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
@@ -24,11 +23,6 @@
 
 namespace taptail {
 namespace {
-
-void SetTrigger(engine::GameObject* object, const std::string& trigger) {
-    if (!object) return;
-    if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
-}
 
 GameManagerTutorial::ObjectList WithTag(const engine::Scene& scene, const std::string& tag) {
     GameManagerTutorial::ObjectList objects;
@@ -119,7 +113,7 @@ void GameManagerTutorial::ResetGame() {
     // levels: reset after, its pieces would meet the head where they stand.
     if (snakeHead) {
         if (auto* snake = snakeHead->GetComponent<MySnake>()) snake->ResetSnake();
-        SetTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
+        SceneObjectHelper::SetAnimatorTrigger(snakeHead.Get(), Settings::SnakeResetTrigger);
     }
     if (auto* popups = PopupManager::Instance()) popups->ShowTapToPlay();
     ResetStartEndPoint();
@@ -148,8 +142,9 @@ void GameManagerTutorial::ResetStartEndPoint() {
         engine().activeSceneName() != Settings::TutorialScene3)
         return;
     if (endPoint)
-        SetTrigger(SceneObjectHelper::FindInChildren(*endPoint, Settings::EndPointCover),
-                   Settings::ResetEndPointCoverTrigger);
+        SceneObjectHelper::SetAnimatorTrigger(
+            SceneObjectHelper::FindInChildren(*endPoint, Settings::EndPointCover),
+            Settings::ResetEndPointCoverTrigger);
     if (auto* controller = scene().FindObjectOfType<TutorialScene3Controller>())
         controller->ResetTutorial();
 }
@@ -157,8 +152,9 @@ void GameManagerTutorial::ResetStartEndPoint() {
 void GameManagerTutorial::OpenEndPointCover() {
     if (Common* common = Common::ShareInstance()) common->isEndPointOpening = true;
     if (endPoint)
-        SetTrigger(SceneObjectHelper::FindInChildren(*endPoint, Settings::EndPointCover),
-                   Settings::DestroyEndPointCoverTrigger);
+        SceneObjectHelper::SetAnimatorTrigger(
+            SceneObjectHelper::FindInChildren(*endPoint, Settings::EndPointCover),
+            Settings::DestroyEndPointCoverTrigger);
 }
 
 void GameManagerTutorial::RefreshReverseFood() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +60,11 @@ void SceneObjectHelper::ResetButtonScale(engine::GameObject& object, bool recurs
     if (object.GetComponent<engine::Button>()) object.transform().SetLocalScale(defaultScale);
     if (!recursive) return;
     for (engine::GameObject* child : object.children()) ResetButtonScale(*child, true);
+}
+
+void SceneObjectHelper::SetAnimatorTrigger(engine::GameObject* object, const std::string& trigger) {
+    if (!object) return;
+    if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
 }
 
 }  // namespace taptail

@@ -63,6 +63,10 @@ class SceneObjectHelper {
     // Puts a UI button's object back to defaultScale (after a punch, say);
     // with recursive, every descendant's button too.
     static void ResetButtonScale(engine::GameObject& object, bool recursive);
+
+    // Fires the trigger on the object's animator, if there is an object and
+    // it has one.
+    static void SetAnimatorTrigger(engine::GameObject* object, const std::string& trigger);
 };
 
 }  // namespace taptail
