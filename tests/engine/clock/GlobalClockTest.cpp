@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,17 +7,15 @@
 #include "engine/clock/ClockRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "support/Frames.h"
 
 namespace {
 
 using engine::Engine;
 using engine::GlobalClock;
 
-constexpr double kFrame = 1.0 / 60;
-
-int Frames(double seconds) {
-    return static_cast<int>(std::lround(seconds / kFrame));
-}
+using taptail::testing::Frames;
+using taptail::testing::kFrame;
 
 // The board's clocks as the game declares them.
 struct BoardClocks {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "engine/clock/ClockRegistry.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -20,13 +20,10 @@ using engine::GlobalClock;
 using engine::LocalClock;
 using engine::Routine;
 
-constexpr double kFrame = 1.0 / 60;
+using taptail::testing::Frames;
+using taptail::testing::kFrame;
 
-int Frames(double seconds) {
-    return static_cast<int>(std::lround(seconds / kFrame));
-}
-
-class Waiter : public engine::Behaviour {
+class LocalClockWaiter : public engine::Behaviour {
   public:
     bool done = false;
 
@@ -53,7 +50,7 @@ struct Board {
     GlobalClock& monster = *engine.clocks().Declare("Monster", "Root");
     engine::GameObject& monsterObject = engine.scene().CreateObject("Monster");
     LocalClock& clock = monsterObject.AddComponent<LocalClock>("Monster");
-    Waiter& waiter = monsterObject.AddComponent<Waiter>();
+    LocalClockWaiter& waiter = monsterObject.AddComponent<LocalClockWaiter>();
 };
 
 struct PausedWaitCase {
@@ -87,7 +84,7 @@ TEST(ClockLocal, AWaitStartedBeforeAPauseEndsAfterItsLocalTimeHoweverLongThePaus
 // wait neither hangs nor ends early, it counts on at scale 1.
 TEST(ClockLocal, AWaitOnADestroyedClockCountsOnAtNormalSpeed) {
     Board b;
-    auto& host = b.engine.scene().CreateObject("Host").AddComponent<Waiter>();
+    auto& host = b.engine.scene().CreateObject("Host").AddComponent<LocalClockWaiter>();
     b.monster.SetLocalTimeScale(0);
     host.StartRoutine(host.Wait(b.clock, 1));
     b.engine.RunFrames(Frames(5), kFrame);

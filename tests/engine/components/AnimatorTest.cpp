@@ -18,7 +18,7 @@ using State = engine::AnimatorState;
 using Transition = engine::AnimatorTransition;
 
 // Frames of 1/8 s add up exactly in floats.
-constexpr double kFrame = 0.125;
+constexpr double kAnimatorFrame = 0.125;
 
 std::shared_ptr<const AnimatorController> HeadController() {
     auto c = std::make_shared<AnimatorController>();
@@ -47,7 +47,7 @@ class ComponentsAnimator : public ::testing::Test {
         animator.AddStateEndListener([this](const std::string& state) { ended.push_back(state); });
     }
 
-    void Frames(int n) { e.RunFrames(n, kFrame); }
+    void Frames(int n) { e.RunFrames(n, kAnimatorFrame); }
 
     engine::Engine e;
     Animator& animator;
@@ -204,7 +204,7 @@ TEST(ComponentsAnimatorWithoutController, RemembersParametersOnly) {
     animator.SetTrigger("HandTap");
     animator.SetBool("Visible", true);
     animator.Play("Tap");
-    e.RunFrames(2, kFrame);
+    e.RunFrames(2, kAnimatorFrame);
     EXPECT_TRUE(animator.IsTriggerSet("HandTap"));
     EXPECT_TRUE(animator.GetBool("Visible"));
     EXPECT_EQ(animator.currentStateName(), "");
@@ -226,7 +226,7 @@ TEST(ComponentsAnimatorWithoutController, BrokenControllerIsReportedAndSkipped) 
     EXPECT_TRUE(log.ContainsError(
         "AnimatorController: transition on 'DestroyCover' enters missing state 'Open'"));
     animator.SetTrigger("DestroyCover");
-    e.RunFrames(2, kFrame);
+    e.RunFrames(2, kAnimatorFrame);
     EXPECT_EQ(animator.currentStateName(), "Closed");
     EXPECT_EQ(animator.CurrentStateLength(), 0);
 }

@@ -32,7 +32,7 @@ std::string Frame(Input& input, int fingerId = 0) {
     return seen;
 }
 
-std::vector<std::string> Frames(Input& input, int count, int fingerId = 0) {
+std::vector<std::string> PhasesOverFrames(Input& input, int count, int fingerId = 0) {
     std::vector<std::string> seen;
     for (int i = 0; i < count; ++i) seen.push_back(Frame(input, fingerId));
     return seen;
@@ -84,7 +84,7 @@ TEST(ComponentsInput, EventsQueuedBeforeOneFrameEachGetTheirOwnFrame) {
         Input input;
         float x = 0;
         for (TouchPhase phase : c.queued) input.InjectTouch(0, phase, {x += 5, 0});
-        EXPECT_EQ(Frames(input, static_cast<int>(c.expected.size())), c.expected);
+        EXPECT_EQ(PhasesOverFrames(input, static_cast<int>(c.expected.size())), c.expected);
     }
 }
 

@@ -12,7 +12,7 @@ using engine::ParticleSystem;
 using engine::Vec3;
 
 // 8 particles a second at 1/8 s frames: one new particle a frame.
-constexpr double kFrame = 0.125;
+constexpr double kParticleFrame = 0.125;
 
 class ComponentsParticleSystem : public ::testing::Test {
   protected:
@@ -25,7 +25,7 @@ class ComponentsParticleSystem : public ::testing::Test {
     }
 
     std::size_t CountAfter(int frames) {
-        e.RunFrames(frames, kFrame);
+        e.RunFrames(frames, kParticleFrame);
         return trail.particles().size();
     }
 

@@ -155,7 +155,7 @@ TEST_F(TweenManagerTest, GameTimeDelayedCallsWaitForTheTimeScale) {
     EXPECT_TRUE(called);
 }
 
-class Waiter : public engine::Behaviour {
+class TweenWaiter : public engine::Behaviour {
   public:
     bool resumed = false;
     engine::Routine WaitFor(TweenHandle tween) {
@@ -165,7 +165,7 @@ class Waiter : public engine::Behaviour {
 };
 
 TEST_F(TweenManagerTest, RoutinesCanWaitForATweenToEnd) {
-    auto& waiter = box.AddComponent<Waiter>();
+    auto& waiter = box.AddComponent<TweenWaiter>();
     waiter.StartRoutine(waiter.WaitFor(tweens.Move(box, {1, 0, 0}, 0.5f)));
     engine.RunFrames(20, 1.0 / 60);
     EXPECT_FALSE(waiter.resumed);

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGraphics.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using engine::ScrollList;
 using engine::TouchPhase;
 using engine::Vec2;
 
-constexpr double kFrame = 1.0 / 60;
+using taptail::testing::kFrame;
 constexpr float kRow = 100;
 
 // Rows of 100 units in a viewport of 1000 units (500 px: 0.5 px per unit

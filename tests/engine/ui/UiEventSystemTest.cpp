@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using engine::GameObject;
 using engine::TouchPhase;
 using engine::Vec2;
 
-constexpr double kFrame = 1.0 / 60;
+using taptail::testing::kFrame;
 
 class DragRecorder : public engine::Component, public engine::DragHandler {
   public:

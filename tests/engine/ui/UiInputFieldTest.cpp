@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using engine::InputField;
 using engine::TouchPhase;
 using engine::Vec2;
 
-constexpr double kFrame = 1.0 / 60;
+using taptail::testing::kFrame;
 
 // Two fields on a 540 x 960 screen: a name at the top, a password below it.
 class UiInputField : public ::testing::Test {

@@ -17,12 +17,11 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/SharedScreens.h"
 #include "game/util/SceneObjectHelper.h"
+#include "support/Frames.h"
 #include "tests/support/ScratchRecord.h"
 
 namespace taptail::testing {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // The shared screens as the game starts them: the popups, both ad
 // controllers and the house network behind them.

@@ -9,12 +9,13 @@
 #include "game/app/GameScenes.h"
 #include "game/core/Settings.h"
 #include "game/progress/UserData.h"
+#include "support/Frames.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 std::string Label(engine::Engine& engine, const std::string& name) {
     engine::GameObject* object = engine.scene().Find(name);

@@ -12,13 +12,14 @@
 #include "game/boosters/GameClocks.h"
 #include "game/core/Common.h"
 #include "game/core/EmptyBoard.h"
+#include "support/Frames.h"
 #include "support/MainCamera.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 const std::string kBoardScene = "Board";
 
 // An empty board with a main camera, loaded as a scene so that it can be

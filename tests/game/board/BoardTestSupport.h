@@ -21,16 +21,18 @@
 #include "game/progress/UserData.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/ObjectPool.h"
+#include "support/Frames.h"
 #include "support/MainCamera.h"
 #include "support/ScratchRecord.h"
 #include "support/SoundRequests.h"
+#include "support/Tolerance.h"
 
 namespace taptail::boardtest {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr float kTolerance = 1e-4f;
 using testing::AddMainCamera;
 using testing::CountSound;
+using testing::kFrame;
+using testing::kTolerance;
 
 // An empty board with the snake at the origin facing up, an object pool
 // serving every effect the elements take, and the player record in a

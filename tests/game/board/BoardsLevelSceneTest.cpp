@@ -25,6 +25,7 @@
 #include "game/core/Settings.h"
 #include "game/util/ObjectPool.h"
 #include "game/util/SceneObjectHelper.h"
+#include "support/Frames.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 using testing::BoardsMapWriter;
 using testing::MinimalBoard;
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 // A level scene in a scratch data directory.
 class BoardsLevelSceneTest : public ::testing::Test {

@@ -9,7 +9,7 @@ namespace {
 // A one-screen board: 9 x 16 tiles of 30 px.
 const BoardFrame kScreen(270, 480);
 
-TiledObject Rect(double x, double y, double w, double h, double rotation = 0) {
+TiledObject PixelRect(double x, double y, double w, double h, double rotation = 0) {
     TiledObject object;
     object.x = x;
     object.y = y;
@@ -22,15 +22,15 @@ TiledObject Rect(double x, double y, double w, double h, double rotation = 0) {
 TEST(BoardsPlacementTest, TileAlignedObjectsLandExactlyOnTileCentres) {
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 16; ++row) {
-            SCOPED_TRACE(testing::Message() << "tile " << col << ", " << row);
+            SCOPED_TRACE(::testing::Message() << "tile " << col << ", " << row);
             // Tile centres are 0.3 apart, the middle column and the line
             // between rows 7 and 8 on the axes.
             const float x = static_cast<float>((col - 4) * 3) / 10;
             const float y = static_cast<float>((15 - 2 * row) * 3) / 20;
-            const ElementPlacement rect = kScreen.Place(Rect(col * 30, row * 30, 30, 30));
+            const ElementPlacement rect = kScreen.Place(PixelRect(col * 30, row * 30, 30, 30));
             EXPECT_EQ(rect.position.x, x);
             EXPECT_EQ(rect.position.y, y);
-            TiledObject point = Rect(col * 30 + 15, row * 30 + 15, 0, 0);
+            TiledObject point = PixelRect(col * 30 + 15, row * 30 + 15, 0, 0);
             point.shape = TiledShape::Point;
             const ElementPlacement placed = kScreen.Place(point);
             EXPECT_EQ(placed.position.x, x);
@@ -59,7 +59,7 @@ TEST(BoardsPlacementTest, RotationTurnsClockwiseAboutTheTopLeftCorner) {
     };
     for (const RotationCase& c : cases) {
         SCOPED_TRACE(c.tiledRotation);
-        const ElementPlacement placed = kScreen.Place(Rect(135, 240, 60, 30, c.tiledRotation));
+        const ElementPlacement placed = kScreen.Place(PixelRect(135, 240, 60, 30, c.tiledRotation));
         EXPECT_FLOAT_EQ(placed.position.x, c.worldX);
         EXPECT_FLOAT_EQ(placed.position.y, c.worldY);
         EXPECT_FLOAT_EQ(placed.rotationZ, c.rotationZ);
@@ -67,18 +67,18 @@ TEST(BoardsPlacementTest, RotationTurnsClockwiseAboutTheTopLeftCorner) {
         EXPECT_FLOAT_EQ(placed.size.x, 0.6f);
         EXPECT_FLOAT_EQ(placed.size.y, 0.3f);
     }
-    const ElementPlacement slanted = kScreen.Place(Rect(135, 240, 0, 0, 30));
+    const ElementPlacement slanted = kScreen.Place(PixelRect(135, 240, 0, 0, 30));
     EXPECT_FLOAT_EQ(slanted.rotationZ, 330);
 }
 
 TEST(BoardsPlacementTest, TileObjectsAnchorAtTheBottomLeftAndPathsRotateWithTheObject) {
-    TiledObject tile = Rect(0, 480, 30, 30);
+    TiledObject tile = PixelRect(0, 480, 30, 30);
     tile.shape = TiledShape::Tile;
     const ElementPlacement corner = kScreen.Place(tile);
     EXPECT_FLOAT_EQ(corner.position.x, -1.2f);
     EXPECT_FLOAT_EQ(corner.position.y, -2.25f);
 
-    TiledObject line = Rect(135, 240, 0, 0, 90);
+    TiledObject line = PixelRect(135, 240, 0, 0, 90);
     line.shape = TiledShape::Polyline;
     line.points = {{0, 0}, {60, 0}};
     const ElementPlacement path = kScreen.Place(line);

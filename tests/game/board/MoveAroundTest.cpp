@@ -9,11 +9,12 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/board/MoveAround.h"
+#include "support/Frames.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 // The demonstration on its own, at the game's 60 frames per second.
 class MoveAroundTest : public ::testing::Test {

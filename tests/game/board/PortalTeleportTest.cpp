@@ -12,14 +12,14 @@
 namespace taptail::boardtest {
 namespace {
 
-using Direction = TeleportController::TeleportDirection;
+using TeleportDirection = TeleportController::TeleportDirection;
 
 constexpr float kSpacingTolerance = 1e-3f;
 
 class PortalTeleportTest : public PortalTest {
   protected:
     TeleportController& AddEnd(const std::string& tag, engine::Vec2 at, int group,
-                               Direction direction, float side = 0.3f) {
+                               TeleportDirection direction, float side = 0.3f) {
         engine::GameObject& object = Place(tag, at, side, tag);
         auto& end = object.AddComponent<TeleportController>();
         end.teleportGroup = group;
@@ -38,9 +38,9 @@ TEST_F(PortalTeleportTest, AFivePieceSnakeThreadsThroughThePairOfItsGroup) {
     snake().AddChild();
     snake().AddChild();
     ASSERT_EQ(board_.Pieces().size(), 5u);
-    auto& entry = AddEnd(Settings::TeleportA, {0, 0.6f}, 1, Direction::Top);
-    auto& exit = AddEnd(Settings::TeleportB, {1.0f, -1.5f}, 1, Direction::Right);
-    auto& otherGroup = AddEnd(Settings::TeleportB, {-1.0f, -1.5f}, 2, Direction::Left);
+    auto& entry = AddEnd(Settings::TeleportA, {0, 0.6f}, 1, TeleportDirection::Top);
+    auto& exit = AddEnd(Settings::TeleportB, {1.0f, -1.5f}, 1, TeleportDirection::Right);
+    auto& otherGroup = AddEnd(Settings::TeleportB, {-1.0f, -1.5f}, 2, TeleportDirection::Left);
     Settle();
     EXPECT_EQ(entry.destination, &exit.gameObject());
     EXPECT_EQ(exit.destination, &entry.gameObject());
@@ -101,8 +101,8 @@ TEST_P(PortalTurnTest, EveryPieceFollowsTheHeadsPathThroughThePair) {
     // Right of the head's turn point when it turns there, else straight ahead.
     const engine::Vec2 entrance = c.beforeEntrance ? engine::Vec2{0.3f, 0.1f}
                                                    : engine::Vec2{0, 0.6f};
-    AddEnd(Settings::TeleportA, entrance, 1, Direction::Right);
-    AddEnd(Settings::TeleportB, {-1.0f, -1.5f}, 1, Direction::Top);
+    AddEnd(Settings::TeleportA, entrance, 1, TeleportDirection::Right);
+    AddEnd(Settings::TeleportB, {-1.0f, -1.5f}, 1, TeleportDirection::Top);
     Settle();
     StartRun();
     if (c.beforeEntrance) {
@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PortalTeleportTest, ASegmentAtAnEndTheHeadDidNotUseStaysWhereItIs) {
     // Under the body, between the two starting segments, out of the head's way.
-    auto& under = AddEnd(Settings::TeleportA, {0, -0.45f}, 1, Direction::Top, 0.1f);
-    AddEnd(Settings::TeleportB, {1.0f, 1.0f}, 1, Direction::Right);
+    auto& under = AddEnd(Settings::TeleportA, {0, -0.45f}, 1, TeleportDirection::Top, 0.1f);
+    AddEnd(Settings::TeleportB, {1.0f, 1.0f}, 1, TeleportDirection::Right);
     engine::LogCapture log;
     Settle();
     StartRun();
@@ -161,8 +161,8 @@ TEST_F(PortalTeleportTest, ASegmentAtAnEndTheHeadDidNotUseStaysWhereItIs) {
 }
 
 TEST_F(PortalTeleportTest, APieceArrivingInsideTheFarEndDoesNotJumpBack) {
-    AddEnd(Settings::TeleportA, {0, 0.6f}, 3, Direction::Top);
-    auto& exit = AddEnd(Settings::TeleportB, {1.0f, 0}, 3, Direction::Down);
+    AddEnd(Settings::TeleportA, {0, 0.6f}, 3, TeleportDirection::Top);
+    auto& exit = AddEnd(Settings::TeleportB, {1.0f, 0}, 3, TeleportDirection::Down);
     Settle();
     StartRun();
     ASSERT_TRUE(RunUntil([&] { return !headPiece().isCanTeleport; }));
@@ -212,8 +212,8 @@ class PortalCrashTest : public PortalTeleportTest,
 
 TEST_P(PortalCrashTest, TheSnakeBackAtTheStartTeleportsAgain) {
     const CrashAfterJump& c = GetParam();
-    AddEnd(Settings::TeleportA, {0, 0.6f}, 1, Direction::Top);
-    AddEnd(Settings::TeleportB, {1.0f, -1.5f}, 1, Direction::Right);
+    AddEnd(Settings::TeleportA, {0, 0.6f}, 1, TeleportDirection::Top);
+    AddEnd(Settings::TeleportB, {1.0f, -1.5f}, 1, TeleportDirection::Right);
     AddStartPoint();
     // Lives do not run out: the board waits for a tap instead of ending.
     common().isSurvivalSnake = true;

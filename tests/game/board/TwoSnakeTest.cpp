@@ -22,6 +22,8 @@
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
 #include "game/util/SceneObjectHelper.h"
+#include "support/Frames.h"
+#include "support/Tolerance.h"
 
 namespace taptail {
 namespace {
@@ -29,8 +31,8 @@ namespace {
 using testing::BoardsMapWriter;
 using P = BoardsMapWriter;
 
-constexpr double kFrame = 1.0 / 60;
-constexpr float kTolerance = 1e-4f;
+using testing::kFrame;
+using testing::kTolerance;
 
 // Column and row of a tile -> the world centre of that tile on a 9 x 16 board.
 engine::Vec2 TileCentre(int col, int row) {

@@ -15,7 +15,7 @@ namespace {
 
 using Piece = WallTiles::Piece;
 
-TiledObject Rect(int column, int row, int columns, int rows) {
+TiledObject CellRect(int column, int row, int columns, int rows) {
     TiledObject wall;
     wall.x = column * 30;
     wall.y = row * 30;
@@ -29,19 +29,19 @@ TiledObject Rect(int column, int row, int columns, int rows) {
 //   row 0:  X X X X . . . . .
 //   row 1:  X . . . . . . . .
 //   row 2:  X . . X X X . . .
-WallTiles Board() {
+WallTiles BoardWalls() {
     TiledMap map;
     map.width = 9;
     map.height = 16;
     WallTiles walls(map);
-    EXPECT_TRUE(walls.Cover(Rect(0, 0, 4, 1)));
-    EXPECT_TRUE(walls.Cover(Rect(0, 1, 1, 2)));
-    EXPECT_TRUE(walls.Cover(Rect(3, 2, 3, 1)));
+    EXPECT_TRUE(walls.Cover(CellRect(0, 0, 4, 1)));
+    EXPECT_TRUE(walls.Cover(CellRect(0, 1, 1, 2)));
+    EXPECT_TRUE(walls.Cover(CellRect(3, 2, 3, 1)));
     return walls;
 }
 
 TEST(WallTiles, EachQuarterTakesItsPieceFromItsNeighbours) {
-    const WallTiles walls = Board();
+    const WallTiles walls = BoardWalls();
     struct Case {
         int column, row, quarter;
         Piece piece;
@@ -73,9 +73,9 @@ TEST(WallTiles, ARotatedOrOffGridWallKeepsItsOwnLook) {
     map.width = 9;
     map.height = 16;
     WallTiles walls(map);
-    TiledObject turned = Rect(1, 1, 2, 1);
+    TiledObject turned = CellRect(1, 1, 2, 1);
     turned.rotation = 45;
-    TiledObject between = Rect(1, 1, 2, 1);
+    TiledObject between = CellRect(1, 1, 2, 1);
     between.x += 10;
     EXPECT_FALSE(walls.Cover(turned));
     EXPECT_FALSE(walls.Cover(between));
@@ -90,11 +90,11 @@ TEST(WallTiles, ARotatedOrOffGridWallKeepsItsOwnLook) {
 }
 
 TEST(WallTiles, ADressedWallIsFourChapterPiecesPerCellInPlaceOfItsPicture) {
-    const WallTiles walls = Board();
+    const WallTiles walls = BoardWalls();
     engine::Engine engine;
     engine::GameObject& object = engine.scene().CreateObject("Wall");
     auto& own = object.AddComponent<engine::SpriteRenderer>();
-    walls.Dress(object, Rect(3, 2, 3, 1), ChapterLook{3});
+    walls.Dress(object, CellRect(3, 2, 3, 1), ChapterLook{3});
     EXPECT_FALSE(own.enabled);
     int pieces = 0;
     for (const engine::GameObject* part : object.children()) {

@@ -27,13 +27,14 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/SoundManager.h"
 #include "game/util/ObjectPool.h"
+#include "support/Frames.h"
 #include "support/MainCamera.h"
 #include "support/ScratchRecord.h"
 #include "support/SoundRequests.h"
 
 namespace taptail::flowtest {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 inline const engine::Vec2 kScreenCentre{270, 480};
 using testing::CountSound;
 

@@ -7,12 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "game/core/TouchManager.h"
+#include "support/Frames.h"
 #include "support/MainCamera.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 // Writes what it hears into a shared journal, as "name:Pressed" etc.
 class JournalListener : public ITouchEventListener {

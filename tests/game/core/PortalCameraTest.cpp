@@ -12,13 +12,15 @@
 #include "game/core/CameraMovement.h"
 #include "game/core/Common.h"
 #include "game/core/Settings.h"
+#include "support/Frames.h"
 #include "support/MainCamera.h"
+#include "support/Tolerance.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr float kTolerance = 1e-4f;
+using testing::kFrame;
+using testing::kTolerance;
 
 // A level camera at the origin, the level state and a bare object standing
 // for the snake head, moved by hand.

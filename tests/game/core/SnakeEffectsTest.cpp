@@ -16,12 +16,13 @@
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
 #include "game/progress/UserData.h"
+#include "support/Frames.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 class SnakeEffectsTest : public ::testing::Test {
   protected:

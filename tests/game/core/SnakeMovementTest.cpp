@@ -15,15 +15,17 @@
 #include "game/core/Settings.h"
 #include "game/core/SnakeSegment.h"
 #include "game/progress/UserData.h"
+#include "support/Frames.h"
 #include "support/ScratchRecord.h"
+#include "support/Tolerance.h"
 
 namespace taptail {
 namespace {
 
 using engine::Vec3;
 
-constexpr double kFrame = 1.0 / 60;
-constexpr float kTolerance = 1e-4f;
+using testing::kFrame;
+using testing::kTolerance;
 
 // An empty board with a snake, its player record kept in a scratch folder.
 class SnakeTest : public ::testing::Test {

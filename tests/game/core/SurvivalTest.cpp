@@ -24,12 +24,14 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/StringConstrain.h"
 #include "game/util/SceneObjectHelper.h"
+#include "support/Frames.h"
+#include "support/Tolerance.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr float kTolerance = 1e-4f;
+using testing::kFrame;
+using testing::kTolerance;
 
 // The survival scene as the game loads it, with the shared popups.
 class SurvivalTest : public ::testing::Test {

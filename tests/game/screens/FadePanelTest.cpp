@@ -12,11 +12,12 @@
 #include "game/core/Settings.h"
 #include "game/screens/FadeCover.h"
 #include "game/screens/FadePanel.h"
+#include "support/Frames.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 class FadePanelTest : public ::testing::Test {
   protected:

@@ -21,13 +21,14 @@
 #include "game/screens/SoundManager.h"
 #include "game/screens/StringConstrain.h"
 #include "game/util/SceneObjectHelper.h"
+#include "support/Frames.h"
 #include "support/ScratchRecord.h"
 #include "support/SoundRequests.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 // The start screen as the game loads it, with the scenes it may lead to
 // standing in as empty ones whose loads are counted.

@@ -9,11 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "support/Frames.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail::testing {
-
-constexpr double kFrame = 1.0 / 60;
 
 // An engine with the player record in a scratch folder, and popups authored
 // as the game's canvas holds them.

@@ -14,12 +14,13 @@
 #include "game/screens/PopupManager.h"
 #include "game/screens/PopupNotification.h"
 #include "game/screens/SharedScreens.h"
+#include "support/Frames.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 // A save into a data directory that cannot be made tells the player in the
 // window, once, while the game plays on.

@@ -9,13 +9,14 @@
 #include "game/progress/UserData.h"
 #include "game/screens/SoundClips.h"
 #include "game/screens/SoundManager.h"
+#include "support/Frames.h"
 #include "support/ScratchRecord.h"
 
 namespace taptail {
 namespace {
 
 using Action = engine::NullAudioDevice::Action;
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 // A manager on the engine's silent device, its player record in a scratch folder.
 class SoundManagerTest : public ::testing::Test {

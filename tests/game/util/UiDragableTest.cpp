@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/util/DragableUI.h"
+#include "support/Frames.h"
 
 namespace taptail {
 namespace {
@@ -19,7 +20,7 @@ using engine::GameObject;
 using engine::TouchPhase;
 using engine::Vec2;
 
-constexpr double kFrame = 1.0 / 60;
+using testing::kFrame;
 
 // A toolkit-like button at the screen's centre (540 x 960 screen, no camera).
 class UiDragable : public ::testing::Test {
