@@ -47,6 +47,7 @@ inline constexpr int kKeyCount = static_cast<int>(Key::F12) + 1;  // keep F12 la
 
 // Mouse buttons: 0 primary, 1 secondary, 2 middle, 3 and 4 the side buttons.
 inline constexpr int kMouseButtonCount = 5;
+inline constexpr int kPrimaryMouseButton = 0;
 
 // The input of one frame. Platform events (the window's event pump, tests,
 // headless replays) are queued with the Inject calls at any time; BeginFrame

@@ -16,11 +16,11 @@ namespace {
 // The cards' pictures are the game's own art drawn at card size (UI/Ads),
 // so they stay sharp on the large card.
 
-constexpr engine::Vec2 kPanel{900, 1300};
-constexpr engine::Vec2 kMessage{760, 300};
+constexpr engine::Vec2 kCardPanel{900, 1300};
+constexpr engine::Vec2 kCardMessage{760, 300};
 constexpr engine::Vec2 kTrack{700, 44};
 constexpr float kTrackY = -430;
-constexpr float kSmallFont = 38;
+constexpr float kCardSmallFont = 38;
 constexpr float kHeadlineFont = 66;
 constexpr float kPulse = 0.06f;  // how much the video's picture grows and shrinks
 
@@ -69,7 +69,7 @@ const std::array<HouseAdCard::Content, 3> kVideos{{
 
 engine::Text& SmallLabel(engine::GameObject& panel, const std::string& name, float y,
                          const std::string& text) {
-    return PopupLayout::Label(panel, name, {0, y}, {760, 60}, kSmallFont, text);
+    return PopupLayout::Label(panel, name, {0, y}, {760, 60}, kCardSmallFont, text);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ const HouseAdCard::Content& HouseAdCard::VideoContent(int index) {
 
 engine::Prefab HouseAdCard::Template(AdFormat format, const Content& content) {
     return {"HouseAd", [format, content](engine::GameObject& root) {
-                engine::GameObject& panel = PopupLayout::Frame(root, kPanel, content.title);
+                engine::GameObject& panel = PopupLayout::Frame(root, kCardPanel, content.title);
                 auto& card = root.AddComponent<HouseAdCard>();
                 card.format = format;
                 SmallLabel(panel, "Sponsor", 500, "A word from Taptail");
@@ -95,11 +95,11 @@ engine::Prefab HouseAdCard::Template(AdFormat format, const Content& content) {
                         .gameObject();
                 PopupLayout::Label(panel, "Headline", {0, -10}, {760, 90}, kHeadlineFont,
                                    content.headline);
-                PopupLayout::Label(panel, "Message", {0, -215}, kMessage,
+                PopupLayout::Label(panel, "Message", {0, -215}, kCardMessage,
                                    PopupLayout::kBodyFontSize, content.message)
                     .wrap = true;
-                engine::Button& close = PopupLayout::Wire(PopupLayout::CloseButton(panel, kPanel),
-                                                          card, &HouseAdCard::Close);
+                engine::Button& close = PopupLayout::Wire(
+                    PopupLayout::CloseButton(panel, kCardPanel), card, &HouseAdCard::Close);
                 close.gameObject().SetName(kCloseButton);
                 card.closeButton = close.gameObject();
                 if (format == AdFormat::Interstitial) {

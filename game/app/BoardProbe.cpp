@@ -19,7 +19,7 @@
 namespace taptail {
 namespace {
 
-constexpr float kTile = Settings::SnakeComponentSpace;
+constexpr float kProbeTile = Settings::SnakeComponentSpace;
 constexpr int kFar = 1 << 20;
 
 void Mix(std::uint64_t& hash, std::int64_t value) {
@@ -86,10 +86,10 @@ void BoardProbe::MapTiles() {
     filled_.assign(static_cast<std::size_t>(columns_ * rows_), false);
     for (int row = 0; row < rows_; ++row)
         for (int column = 0; column < columns_; ++column) {
-            const engine::Vec2 centre{(column - columns_ / 2.0f + 0.5f) * kTile,
-                                      (rows_ / 2.0f - row - 0.5f) * kTile};
+            const engine::Vec2 centre{(column - columns_ / 2.0f + 0.5f) * kProbeTile,
+                                      (rows_ / 2.0f - row - 0.5f) * kProbeTile};
             for (engine::Collider2D* collider :
-                 engine_->physics().OverlapCircleAll(centre, kTile / 4)) {
+                 engine_->physics().OverlapCircleAll(centre, kProbeTile / 4)) {
                 const engine::GameObject& object = collider->gameObject();
                 if (object.GetComponent<WallController>() ||
                     object.GetComponent<MountainController>())
@@ -99,8 +99,8 @@ void BoardProbe::MapTiles() {
 }
 
 int BoardProbe::TileOf(engine::Vec2 place) const {
-    const int column = static_cast<int>(std::floor(place.x / kTile + columns_ / 2.0f));
-    const int row = static_cast<int>(std::floor(rows_ / 2.0f - place.y / kTile));
+    const int column = static_cast<int>(std::floor(place.x / kProbeTile + columns_ / 2.0f));
+    const int row = static_cast<int>(std::floor(rows_ / 2.0f - place.y / kProbeTile));
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return -1;
     return row * columns_ + column;
 }

@@ -18,7 +18,7 @@ namespace taptail {
 namespace {
 
 // The board drawn as cells of one snake spacing.
-constexpr int kColumns = 13;
+constexpr int kDemoColumns = 13;
 constexpr int kRows = 17;
 constexpr double kFrame = 1.0 / Settings::TargetFrameRate;
 
@@ -36,14 +36,14 @@ constexpr double kDuration = 30.0;
 constexpr double kDrawEvery = 3.0;
 
 void Draw(std::ostream& out, const EmptyBoard& board, double seconds) {
-    std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
+    std::vector<std::string> rows(kRows, std::string(kDemoColumns, '.'));
     const float cell = Settings::SnakeComponentSpace;
     bool head = true;
     for (const SnakeSegment* piece : board.Pieces()) {
         const engine::Vec3 p = piece->transform().position();
-        const int column = static_cast<int>(std::lround(p.x / cell)) + kColumns / 2;
+        const int column = static_cast<int>(std::lround(p.x / cell)) + kDemoColumns / 2;
         const int row = kRows / 2 - static_cast<int>(std::lround(p.y / cell));
-        if (column >= 0 && column < kColumns && row >= 0 && row < kRows)
+        if (column >= 0 && column < kDemoColumns && row >= 0 && row < kRows)
             rows[row][column] = head ? '@' : 'o';
         head = false;
     }

@@ -35,7 +35,6 @@ namespace taptail {
 namespace {
 
 constexpr int kNoDisplay = 1;
-constexpr int kBadInput = 2;
 // A stalled frame (a dragged window, a breakpoint) runs as this long.
 constexpr double kLongestFrame = 0.25;
 // Without vsync the loop would spin; no display needs more frames than this.
@@ -169,7 +168,7 @@ class PlaySession {
 int RunPlay(const PlayOptions& options) {
     if (options.frames < 0) {
         std::cerr << "taptail play: --frames must be 0 or more\n";
-        return kBadInput;
+        return CommandLine::kBadInput;
     }
     const std::vector<int> shipped = ShippedNumbers();
     if (options.level &&
@@ -179,7 +178,7 @@ int RunPlay(const PlayOptions& options) {
         else
             std::cerr << "taptail play: there is no Level" << *options.level << "; the boards are "
                       << shipped.front() << " to " << shipped.back() << '\n';
-        return kBadInput;
+        return CommandLine::kBadInput;
     }
     std::unique_ptr<GameWindow> window =
         GameWindow::Open("Taptail", LevelScene::kScreenWidth, LevelScene::kScreenHeight);

@@ -12,8 +12,6 @@
 namespace taptail {
 namespace {
 
-constexpr int kBadInput = CommandLine::kBadInput;
-
 struct ReplayArguments {
     Replay::Options options;
     std::string taps;
@@ -24,14 +22,14 @@ int RunReplay(const ReplayArguments& args) {
     Replay::Options options = args.options;
     if (const auto problem = Replay::Validate(options)) {
         std::cerr << "taptail replay: " << *problem << '\n';
-        return kBadInput;
+        return CommandLine::kBadInput;
     }
     if (!args.taps.empty()) {
         std::string error;
         auto script = TapScript::Load(args.taps, error);
         if (!script) {
             std::cerr << "taptail replay: " << error << '\n';
-            return kBadInput;
+            return CommandLine::kBadInput;
         }
         options.taps = std::move(*script);
     }
@@ -44,7 +42,7 @@ int RunReplay(const ReplayArguments& args) {
     engine::Log::SetSink(previous);
     if (!outcome) {
         std::cerr << "taptail replay: " << error << '\n';
-        return kBadInput;
+        return CommandLine::kBadInput;
     }
     std::cout << outcome->ToJson().dump(2) << '\n';
     CommandLine::ReportRecordNotices("replay", std::cerr);

@@ -15,7 +15,6 @@ namespace taptail {
 namespace {
 
 constexpr int kNotFound = 1;
-constexpr int kBadInput = 2;
 
 struct SolveArguments {
     std::optional<int> level;
@@ -49,7 +48,7 @@ class ScratchFolder {
 
 int Fail(const std::string& message) {
     std::cerr << "taptail solve: " << message << '\n';
-    return kBadInput;
+    return CommandLine::kBadInput;
 }
 
 int RunSolve(const SolveArguments& args) {

@@ -10,7 +10,7 @@
 namespace taptail {
 namespace {
 
-constexpr double kTile = 0.3;
+constexpr double kSolveTile = 0.3;
 // A frame moves the head well under a hundredth of a tile; a lane counts as
 // reached from a little before it, so that a tap lands on it.
 constexpr double kLaneSlack = 0.007;
@@ -104,9 +104,9 @@ bool SolveRun::NoteMoment() {
     const bool alongX = std::fabs(head->facing.x) > 0.5f;
     const double sign = (alongX ? head->facing.x : head->facing.y) > 0 ? 1 : -1;
     const double tiles =
-        sign * (alongX ? head->position.x - origin_.x : head->position.y - origin_.y) / kTile;
+        sign * (alongX ? head->position.x - origin_.x : head->position.y - origin_.y) / kSolveTile;
     const bool jumped =
-        last_ && engine::Vec2::Distance(last_->position, head->position) > kTile / 3;
+        last_ && engine::Vec2::Distance(last_->position, head->position) > kSolveTile / 3;
     const bool turned =
         last_ && last_->facing.x * head->facing.x + last_->facing.y * head->facing.y < 0.9f;
     if (!last_ || jumped || turned) {

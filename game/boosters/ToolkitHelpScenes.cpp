@@ -49,7 +49,7 @@ void Fade(const Picture& picture, float alpha) {
 }
 
 // A snake heading right: the head and two body pieces behind it.
-struct Snake {
+struct HelpSnake {
     Picture head, body1, body2;
 
     void At(float x, float y) const {
@@ -59,9 +59,9 @@ struct Snake {
     }
 };
 
-Snake AddSnake(engine::GameObject& scene, float x, float y) {
+HelpSnake AddSnake(engine::GameObject& scene, float x, float y) {
     // Tail first, so the head draws on top.
-    Snake snake;
+    HelpSnake snake;
     snake.body2 = Add(scene, kBody, {x - 140, y}, {64, 64});
     snake.body1 = Add(scene, kBody, {x - 70, y}, {70, 70});
     snake.head = Add(scene, kHead, {x, y});
@@ -72,7 +72,7 @@ using Builder = void (*)(engine::GameObject& scene, ToolkitHelpScene& loop);
 
 // The elixir flips the side taps turn to: the arrow over the head swaps.
 void Reverse(engine::GameObject& scene, ToolkitHelpScene& loop) {
-    const Snake snake = AddSnake(scene, -60, -40);
+    const HelpSnake snake = AddSnake(scene, -60, -40);
     const Picture right = Add(scene, "direction_right", {-60, 60}, {70, 70});
     const Picture left = Add(scene, "direction_left", {-60, 60}, {70, 70});
     const Picture elixir = Add(scene, ToolkitTemplates::IconOf(ToolkitType::TOOLKIT_REVERSE_FOOD),
@@ -92,7 +92,7 @@ void Reverse(engine::GameObject& scene, ToolkitHelpScene& loop) {
 // The helmet breaks the rock in the snake's way.
 void Shield(engine::GameObject& scene, ToolkitHelpScene& loop) {
     const Picture rock = Add(scene, "Board/RockChapter1Big", {200, -20}, {110, 110});
-    const Snake snake = AddSnake(scene, -200, -20);
+    const HelpSnake snake = AddSnake(scene, -200, -20);
     const Picture helmet = Add(scene, "Board/Helmet", {-200, 40}, {70, 70});
     loop.animate = [=](float p) {
         const float x = Lerp(-200, 240, p);
@@ -150,7 +150,7 @@ void TimeSlow(engine::GameObject& scene, ToolkitHelpScene& loop) {
 // A crash no longer ends the level: the snake comes back to try again.
 void Survival(engine::GameObject& scene, ToolkitHelpScene& loop) {
     Add(scene, "Board/Wall", {240, -20}, {60, 180});
-    const Snake snake = AddSnake(scene, -150, -20);
+    const HelpSnake snake = AddSnake(scene, -150, -20);
     const Picture heart =
         Add(scene, ToolkitTemplates::IconOf(ToolkitType::TOOLKIT_SURVIVAL), {0, 130}, {100, 100});
     loop.animate = [=](float p) {
@@ -194,7 +194,7 @@ void StarFragmentEater(engine::GameObject& scene, ToolkitHelpScene& loop) {
 void Immortal(engine::GameObject& scene, ToolkitHelpScene& loop) {
     const Picture glow = Add(scene, "HUD/Highlight", {0, -20}, {150, 150});
     if (glow) glow->color = {1, 0.85f, 0.3f, 1};
-    const Snake snake = AddSnake(scene, 0, -20);
+    const HelpSnake snake = AddSnake(scene, 0, -20);
     const Picture monster = Add(scene, "Board/Monster", {0, 160}, {100, 100});
     loop.animate = [=](float p) {
         const float x = Lerp(-60, 160, p);

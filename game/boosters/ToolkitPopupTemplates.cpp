@@ -16,8 +16,8 @@ namespace {
 
 constexpr engine::Vec2 kConfirmPanel{860, 860};
 constexpr engine::Vec2 kHelpPanel{860, 900};
-constexpr engine::Vec2 kMessage{640, 300};
-constexpr engine::Vec2 kPairButton{290, 130};
+constexpr engine::Vec2 kToolkitMessage{640, 300};
+constexpr engine::Vec2 kToolkitPairButton{290, 130};
 constexpr engine::Vec2 kHelpSize{110, 110};
 constexpr engine::Vec2 kArrow{110, 110};
 
@@ -34,24 +34,24 @@ engine::Prefab ToolkitPopupTemplates::Confirm() {
                 engine::GameObject& panel = Frame(root, kConfirmPanel);
                 auto& popup = root.AddComponent<PopupToolkitConfirm>();
                 popup.title = PopupLayout::TitleLabel(root);
-                engine::Text& message = PopupLayout::Label(panel, "Message", {0, 110}, kMessage,
-                                                           PopupLayout::kBodyFontSize);
+                engine::Text& message = PopupLayout::Label(
+                    panel, "Message", {0, 110}, kToolkitMessage, PopupLayout::kBodyFontSize);
                 message.wrap = true;
                 popup.messageText = &message;
-                const float pairX = kPairButton.x / 2 + 20;
-                engine::Button& confirm = PopupLayout::TextButton(panel, kConfirmButton, "Yes",
-                                                                  {-pairX, -230}, kPairButton);
+                const float pairX = kToolkitPairButton.x / 2 + 20;
+                engine::Button& confirm = PopupLayout::TextButton(
+                    panel, kConfirmButton, "Yes", {-pairX, -230}, kToolkitPairButton);
                 PopupLayout::Wire(confirm, popup, &PopupToolkitConfirm::Confirm);
-                PopupLayout::Wire(
-                    PopupLayout::TextButton(panel, kCancelButton, "No", {pairX, -230}, kPairButton),
-                    popup, &PopupToolkitConfirm::Cancel);
+                PopupLayout::Wire(PopupLayout::TextButton(panel, kCancelButton, "No", {pairX, -230},
+                                                          kToolkitPairButton),
+                                  popup, &PopupToolkitConfirm::Cancel);
                 engine::Button& help =
                     PopupLayout::TextButton(panel, kHelpButton, "?", {0, -60}, kHelpSize);
                 PopupLayout::Wire(help, popup, &PopupToolkitConfirm::Help);
                 // The toolkit tutorial's last hint points at the confirm button.
                 engine::Image& hint =
                     PopupLayout::Picture(confirm.gameObject(), kTutorialHint, "HUD/TutorialArrow",
-                                         {0, -kPairButton.y / 2 - kArrow.y / 2}, kArrow);
+                                         {0, -kToolkitPairButton.y / 2 - kArrow.y / 2}, kArrow);
                 hint.raycastTarget = false;
                 hint.gameObject().SetActive(false);
                 popup.tutorialToolkit = &hint.gameObject();
@@ -77,9 +77,9 @@ engine::Prefab ToolkitPopupTemplates::Help() {
                 popup.immortalHelp = ToolkitHelpScenes::For(ToolkitType::TOOLKIT_IMMORTAL_SNAKE);
                 popup.starFragmentEaterHelp =
                     ToolkitHelpScenes::For(ToolkitType::TOOLKIT_STAR_FRAGMENT_EATER);
-                PopupLayout::Wire(
-                    PopupLayout::TextButton(panel, kHelpCloseButton, "OK", {0, -330}, kPairButton),
-                    popup, &PopupToolkitHelp::Cancel);
+                PopupLayout::Wire(PopupLayout::TextButton(panel, kHelpCloseButton, "OK", {0, -330},
+                                                          kToolkitPairButton),
+                                  popup, &PopupToolkitHelp::Cancel);
             }};
 }
 

@@ -25,7 +25,7 @@ struct Look {
 };
 
 // Value order. Prices rise with how much of a board a toolkit wins.
-constexpr std::array<Look, kToolkitTypeCount> kLooks = {{
+constexpr std::array<Look, kToolkitTypeCount> kToolkitLooks = {{
     {30, "ReverseElixir"},
     {40, "Shield"},
     {150, "MonsterHunter"},
@@ -37,28 +37,28 @@ constexpr std::array<Look, kToolkitTypeCount> kLooks = {{
     {50, "StarFragmentEater"},
 }};
 
-constexpr engine::Vec2 kButtonSize{210, 250};
-constexpr engine::Vec2 kIconSize{170, 170};
-constexpr engine::Vec2 kCellSize = kButtonSize + engine::Vec2{20, 30};
+constexpr engine::Vec2 kToolkitButtonSize{210, 250};
+constexpr engine::Vec2 kToolkitIconSize{170, 170};
+constexpr engine::Vec2 kCellSize = kToolkitButtonSize + engine::Vec2{20, 30};
 constexpr float kPanelWidth = 960;
 // The panel's border and title above the rows of buttons.
 constexpr float kPanelFrame = 160;
 constexpr float kPanelBottom = 320;
-constexpr int kColumns = 4;
+constexpr int kToolkitColumns = 4;
 constexpr float kPriceFont = 44;
 constexpr engine::Vec2 kArrowSize{120, 120};
 
 engine::Prefab ButtonTemplate(ToolkitType type) {
     return {NameOf(type), [type](engine::GameObject& root) {
                 auto& rect = root.AddComponent<engine::RectTransform>();
-                rect.sizeDelta = kButtonSize;
+                rect.sizeDelta = kToolkitButtonSize;
                 // The whole cell takes the tap.
                 root.AddComponent<engine::Image>();
                 auto& toolkit = root.AddComponent<Toolkit>();
                 toolkit.type = type;
                 toolkit.cost = ToolkitTemplates::PriceOf(type);
                 PopupLayout::Picture(root, "Icon", ToolkitTemplates::IconOf(type), {0, 30},
-                                     kIconSize)
+                                     kToolkitIconSize)
                     .raycastTarget = false;
                 PopupLayout::Picture(root, "CoinIcon", "Map/CoinIcon", {-50, -95}, {50, 50})
                     .raycastTarget = false;
@@ -97,12 +97,13 @@ engine::GameObject& Arrow(engine::GameObject& parent, const std::string& name, e
 
 int ToolkitTemplates::PriceOf(ToolkitType type) {
     const auto index = static_cast<std::size_t>(type);
-    return index < kLooks.size() ? kLooks[index].price : 0;
+    return index < kToolkitLooks.size() ? kToolkitLooks[index].price : 0;
 }
 
 std::string ToolkitTemplates::IconOf(ToolkitType type) {
     const auto index = static_cast<std::size_t>(type);
-    return std::string("Toolkit/") + (index < kLooks.size() ? kLooks[index].icon : "");
+    return std::string("Toolkit/") +
+           (index < kToolkitLooks.size() ? kToolkitLooks[index].icon : "");
 }
 
 ToolkitSetting ToolkitTemplates::Setting() {
@@ -112,7 +113,7 @@ ToolkitSetting ToolkitTemplates::Setting() {
 }
 
 engine::GameObject& ToolkitTemplates::BuildPanel(engine::GameObject& canvas, int buttons) {
-    const int rows = std::max(1, (buttons + kColumns - 1) / kColumns);
+    const int rows = std::max(1, (buttons + kToolkitColumns - 1) / kToolkitColumns);
     const engine::Vec2 kPanelSize{kPanelWidth,
                                   kPanelFrame + static_cast<float>(rows) * kCellSize.y};
     engine::GameObject& panel = canvas.scene().CreateObject(kPanelName, &canvas);
@@ -131,7 +132,7 @@ engine::GameObject& ToolkitTemplates::BuildPanel(engine::GameObject& canvas, int
     const engine::Vec2 inside{kPanelSize.x - 40, static_cast<float>(rows) * kCellSize.y};
     engine::GameObject& holder = PopupLayout::Element(panel, "ToolkitHolder", {0, -20}, inside);
     auto& grid = holder.AddComponent<GridLayout>();
-    grid.columns = kColumns;
+    grid.columns = kToolkitColumns;
     grid.cellSize = kCellSize;
     grid.top = inside.y / 2 - kCellSize.y / 2;
     return holder;

@@ -48,7 +48,7 @@ engine::Image* DimImage(engine::GameObject& overlay) {
     return overlay.children().front()->GetComponent<engine::Image>();
 }
 
-MySnake* Snake(const engine::Scene& scene) {
+MySnake* PlayerSnake(const engine::Scene& scene) {
     engine::GameObject* head = scene.FindWithTag(Settings::SnakeHead);
     return head ? head->GetComponent<MySnake>() : nullptr;
 }
@@ -258,14 +258,14 @@ void GUIController::Sprint() {
     if (engine::GlobalClock* snake = engine().clocks().Get(GameClocks::Snake))
         snake->LerpTimeScale(kSprintScale, kSprintSecondsPerUnit, true);
     common->isHoldSprint = true;
-    if (MySnake* snake = Snake(scene())) snake->ShowSprintEffect();
+    if (MySnake* snake = PlayerSnake(scene())) snake->ShowSprintEffect();
 }
 
 void GUIController::Slower() {
     if (engine::GlobalClock* snake = engine().clocks().Get(GameClocks::Snake))
         snake->LerpTimeScale(1, kSlowerSecondsPerUnit, true);
     if (Common* common = Common::ShareInstance()) common->isHoldSprint = false;
-    if (MySnake* snake = Snake(scene())) snake->HideSprintEffect();
+    if (MySnake* snake = PlayerSnake(scene())) snake->HideSprintEffect();
 }
 
 // ---- Bound operations ------------------------------------------------------

@@ -47,8 +47,6 @@ constexpr int kLevelEndsPerInterstitial = 3;
 // Star fragments fly into their star slot.
 constexpr float kFragmentShakeSeconds = 0.5f;
 constexpr float kFragmentShakeStrength = 0.1f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90;
 constexpr float kFragmentFlySeconds = 0.5f;
 constexpr float kSnakeClockSeconds = 0.5f;
 constexpr engine::Vec3 kBoosterEffectScale{2, 2, 0};
@@ -372,8 +370,7 @@ void GameManager::CompileStarFragment() {
     };
     for (std::size_t i = 0; i < flyers.size(); ++i)
         together(
-            tweens.ShakePosition(*flyers[i], kFragmentShakeSeconds, {kFragmentShakeStrength, 0, 0},
-                                 kShakeVibrato, kShakeRandomness),
+            tweens.ShakePosition(*flyers[i], kFragmentShakeSeconds, {kFragmentShakeStrength, 0, 0}),
             i == 0);
     for (std::size_t i = 0; i < flyers.size(); ++i)
         together(tweens.Move(*flyers[i], destination, kFragmentFlySeconds)

@@ -18,7 +18,6 @@ constexpr float kBoardViewHeight = kScreenHeight - HudBand::kHeight - HudBand::k
 constexpr float kUnitsPerPixel = 2;
 // Below the popups' canvas, above the board.
 constexpr int kCanvasOrder = 10;
-constexpr engine::Color kInk{1, 0.97f, 0.88f, 1};
 constexpr engine::Color kSoftInk{0.78f, 0.74f, 0.95f, 1};
 
 }  // namespace
@@ -62,7 +61,7 @@ engine::GameObject& HudBand::Build(engine::Scene& scene, int level) {
     engine::Text& score =
         HudScore::AddTo(Place(canvas, HudScore::kLabelName, kScoreLabel, {108, 40}));
     score.fontSize = 50;
-    score.color = kInk;
+    score.color = HudBand::kInk;
 
     HudLives::AddTo(canvas, kLives);
     return canvas;

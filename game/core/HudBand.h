@@ -20,6 +20,8 @@ struct HudBand {
     HudBand() = delete;
 
     static constexpr float kHeight = 100;
+    // The colour of the HUD's texts.
+    static constexpr engine::Color kInk{1, 0.97f, 0.88f, 1};
     static constexpr float kPromptStripHeight = 56;
     // Left free for the menu button and the scoin counter.
     static constexpr engine::Vec2 kMenuButtonSlot{52, 50};

@@ -27,7 +27,6 @@ constexpr float kMenuPixels = 72;
 constexpr float kScoinIconPixels = 32;
 constexpr float kScoinTextPixels = 70;
 constexpr float kScoinFont = 44;
-constexpr engine::Color kInk{1, 0.97f, 0.88f, 1};
 constexpr engine::Vec2 kCheatSize{220, 100};
 constexpr engine::Vec2 kMarkerSize{170, 170};
 
@@ -127,7 +126,7 @@ GUIController& LevelHud::Build(engine::Scene& scene, engine::GameObject& band,
                                      {kScoinTextPixels, kScoinIconPixels})
                           .AddComponent<engine::Text>();
     scoinText.fontSize = kScoinFont;
-    scoinText.color = kInk;
+    scoinText.color = HudBand::kInk;
     scoinText.SetText("0");
     hud.scoinText = &scoinText;
 

@@ -24,8 +24,6 @@ namespace {
 // Camera shake on a crash.
 constexpr float kShakeSeconds = 0.5f;
 constexpr float kShakeStrength = 0.2f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeRandomness = 90;
 // Opening transition: the hole opens a crack, then grows past the screen.
 constexpr float kCrackSize = 2;
 constexpr float kCrackSeconds = 0.5f;
@@ -107,8 +105,7 @@ void LevelOpening::PlayTransition(engine::Engine& engine, const engine::Prefab& 
 engine::GameObject* LevelOpening::Crash(engine::Engine& engine, engine::GameObject* head) {
     if (engine::Camera* camera = engine.mainCamera())
         engine.tweens().ShakePosition(camera->gameObject(), kShakeSeconds,
-                                      {kShakeStrength, kShakeStrength, kShakeStrength},
-                                      kShakeVibrato, kShakeRandomness);
+                                      {kShakeStrength, kShakeStrength, kShakeStrength});
     engine::GameObject* ghost = nullptr;
     if (ObjectPool* pool = ObjectPool::instance())
         ghost = pool->GetObjectForType(GameManager::DiedSnakePool, false, ObjectPool::NoReturn);

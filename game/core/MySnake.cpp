@@ -17,6 +17,7 @@
 #include "game/core/SnakeChain.h"
 #include "game/core/SnakeHeadEffects.h"
 #include "game/core/SnakeSegment.h"
+#include "game/core/SnakeTemplates.h"
 #include "game/progress/ReSkinAnimation.h"
 #include "game/progress/UserData.h"
 #include "game/screens/SoundID.h"
@@ -28,7 +29,6 @@ namespace {
 
 const std::string kDelayDirectionId = "DelayDirection";
 
-const std::string kBodySprite = "than";
 const std::string kTailSprite = "duoi";
 
 void SetSkin(engine::GameObject* piece, const std::string& sheet) {
@@ -108,7 +108,8 @@ void MySnake::RecalculateSegment() {
         if (candidate > 0.7f) s = candidate;
         // The skin's tail piece closes the chain; the pieces before it are body.
         if (auto* renderer = drawing.GetComponent<engine::SpriteRenderer>())
-            renderer->sprite = child == childList.back() ? kTailSprite : kBodySprite;
+            renderer->sprite =
+                child == childList.back() ? kTailSprite : SnakeTemplates::kBodySprite;
     }
 }
 

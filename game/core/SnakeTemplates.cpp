@@ -27,7 +27,6 @@ namespace {
 // The second snake is drawn in its own colour.
 constexpr engine::Color kFemaleTint{1, 0.62f, 0.8f, 1};
 constexpr engine::Color kPlayerTint{1, 1, 1, 1};
-const std::string kBodySprite = "than";
 
 // Drawn sizes, a little over one spacing so the pieces read as one body.
 constexpr engine::Vec2 kBodyLook{0.34f, 0.34f};
@@ -113,7 +112,7 @@ void BuildPiece(engine::GameObject& piece, const std::string& sprite, engine::Ve
 
 void BuildBodySegment(engine::GameObject& segment, engine::Color tint = kPlayerTint) {
     segment.SetTag(Settings::SnakeTail);
-    BuildPiece(segment, kBodySprite,
+    BuildPiece(segment, SnakeTemplates::kBodySprite,
                {SnakeTemplates::kSegmentTriggerWidth, Settings::SnakeComponentSpace}, kBodyLook,
                kBodyOrder, tint);
 }
@@ -214,7 +213,8 @@ engine::Prefab SnakeTemplates::FemaleSnakeCorner(bool flip) {
                     engine::Vec2{kHeadTriggerSize, kHeadTriggerSize});
                 corner.AddComponent<engine::Animator>().SetController(CornerController());
                 // Under the body: it shows only in the gap of the bend.
-                AddLook(corner, kBodySprite, kBodyLook, kBodyOrder - 1).color = kFemaleTint;
+                AddLook(corner, SnakeTemplates::kBodySprite, kBodyLook, kBodyOrder - 1).color =
+                    kFemaleTint;
                 corner.AddComponent<ReSkinAnimation>();
             }};
 }
@@ -229,8 +229,8 @@ engine::Prefab SnakeTemplates::FemaleSnakeHolder() {
                 snake.snakeSegmentPref = FemaleSnakeSegment();
                 snake.snakeCornerPref = FemaleSnakeCorner(false);
                 snake.snakeCornerFlipPref = FemaleSnakeCorner(true);
-                snake.tailSprite = kBodySprite;
-                snake.segmentSprite = kBodySprite;
+                snake.tailSprite = SnakeTemplates::kBodySprite;
+                snake.segmentSprite = SnakeTemplates::kBodySprite;
             }};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Prefab.h"
 
 namespace taptail {
@@ -17,6 +19,8 @@ struct SnakeTemplates {
     // in a U-turn made at the 0.4 s turn limit, which passes 0.08 beside it.
     static constexpr float kHeadTriggerSize = 0.05f;
     static constexpr float kSegmentTriggerWidth = 0.05f;
+    // A body segment's sprite in the skin's sheet.
+    static inline const std::string kBodySprite = "than";
 
     static engine::Prefab SnakeHolder();
     static engine::Prefab SnakeSegment();

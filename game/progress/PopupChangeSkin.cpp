@@ -18,7 +18,7 @@
 namespace taptail {
 namespace {
 
-constexpr int kColumns = 3;
+constexpr int kSkinColumns = 3;
 constexpr engine::Vec2 kCell{250, 250};
 
 }  // namespace
@@ -39,8 +39,8 @@ void PopupChangeSkin::LoadSkin() {
     for (int n = 0; n < static_cast<int>(cost.size()) && GameSprites::Exists(SkinSprite(n, "dau"));
          ++n) {
         // Three to a row, from the top-left.
-        const engine::Vec2 at{(static_cast<float>(n % kColumns) - 1) * kCell.x,
-                              -static_cast<float>(n / kColumns) * kCell.y};
+        const engine::Vec2 at{(static_cast<float>(n % kSkinColumns) - 1) * kCell.x,
+                              -static_cast<float>(n / kSkinColumns) * kCell.y};
         engine::GameObject& button =
             SceneObjectHelper::CreateUI(buttonSkinPref, content.Get(), at, false);
         button.SetName("Skin" + std::to_string(n));

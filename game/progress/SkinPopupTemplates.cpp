@@ -14,8 +14,8 @@
 namespace taptail {
 namespace {
 
-constexpr engine::Vec2 kPanel{960, 1560};
-constexpr engine::Vec2 kTile{220, 220};
+constexpr engine::Vec2 kSkinPanel{960, 1560};
+constexpr engine::Vec2 kSkinTile{220, 220};
 constexpr engine::Vec2 kTilePicture{170, 170};
 constexpr engine::Vec2 kActionButton{420, 140};
 
@@ -24,11 +24,11 @@ constexpr engine::Vec2 kActionButton{420, 140};
 engine::Prefab SkinPopupTemplates::SkinButton() {
     return {"ButtonSkin", [](engine::GameObject& root) {
                 auto& rect = root.AddComponent<engine::RectTransform>();
-                rect.sizeDelta = kTile;
+                rect.sizeDelta = kSkinTile;
                 root.AddComponent<engine::Image>().sprite = "UI/Skin/Tile";
                 auto& skin = root.AddComponent<ButtonSkin>();
                 engine::Image& selected =
-                    PopupLayout::Picture(root, "SelectedBG", "UI/Skin/Selected", {0, 0}, kTile);
+                    PopupLayout::Picture(root, "SelectedBG", "UI/Skin/Selected", {0, 0}, kSkinTile);
                 selected.raycastTarget = false;
                 selected.gameObject().SetActive(false);
                 skin.selectedBG = &selected.gameObject();
@@ -40,7 +40,7 @@ engine::Prefab SkinPopupTemplates::SkinButton() {
 engine::Prefab SkinPopupTemplates::ChangeSkin() {
     return {
         Settings::PopupChangeSkin, [](engine::GameObject& root) {
-            engine::GameObject& panel = PopupLayout::Frame(root, kPanel, "Skins");
+            engine::GameObject& panel = PopupLayout::Frame(root, kSkinPanel, "Skins");
             root.SetTag(PopupManager::MenuPopupTag);
             auto& popup = root.AddComponent<PopupChangeSkin>();
             // The preview: the head over three body pieces, tapering.
@@ -56,7 +56,7 @@ engine::Prefab SkinPopupTemplates::ChangeSkin() {
             PopupLayout::Wire(action, popup, &PopupChangeSkin::OnUsedSkin);
             popup.selectBtn = action.gameObject().GetComponent<engine::Image>();
             popup.selectBtnText = action.gameObject().GetComponentInChildren<engine::Text>();
-            engine::Button& close = PopupLayout::CloseButton(panel, kPanel);
+            engine::Button& close = PopupLayout::CloseButton(panel, kSkinPanel);
             close.gameObject().SetName(kCloseButton);
             PopupLayout::Wire(close, popup, &PopupChangeSkin::OnExit);
         }};

@@ -38,7 +38,7 @@ struct ChapterLook {
     std::string props[3];
 };
 
-const ChapterLook kLooks[MapLayout::kChapters] = {
+const ChapterLook kChapterLooks[MapLayout::kChapters] = {
     {"Map/Chapter1Base",
      "Map/Tree",
      {"Map/Chapter1Prop1", "Map/Chapter1Prop2", "Map/Chapter1Prop3"}},
@@ -60,8 +60,8 @@ constexpr float kTreeSpacing = 1.1f;
 // Above the chapter's purchase overlay, which lies across the boundary.
 constexpr float kGateRise = 0.8f;
 
-constexpr engine::Vec2 kButtonSize{0.9f, 0.9f};
-constexpr engine::Vec2 kStarSize{0.32f, 0.32f};
+constexpr engine::Vec2 kLevelButtonSize{0.9f, 0.9f};
+constexpr engine::Vec2 kLevelStarSize{0.32f, 0.32f};
 constexpr engine::Vec2 kStarPlaces[3] = {{-0.34f, 0.5f}, {0, 0.6f}, {0.34f, 0.5f}};
 constexpr engine::Vec2 kFriendPlaces[3] = {{-0.62f, -0.2f}, {0.62f, -0.2f}, {0, -0.62f}};
 constexpr engine::Vec2 kFriendSize{0.36f, 0.36f};
@@ -107,7 +107,7 @@ void AddGrounds(engine::Scene& scene, engine::GameObject& root) {
                               ? MapLayout::ChapterBottom(chapter + 1)
                               : MapLayout::MapTop() + MapLayout::kViewHalfHeight;
         engine::GameObject& piece = Piece(scene, root, "Ground", {0, (bottom + top) / 2});
-        AddSprite(piece, kLooks[chapter - 1].ground,
+        AddSprite(piece, kChapterLooks[chapter - 1].ground,
                   {2 * MapLayout::kViewHalfWidth + 1, top - bottom}, kGround);
     }
 }
@@ -131,7 +131,7 @@ void AddScenery(engine::Scene& scene, engine::GameObject& root) {
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<engine::Vec2> trees;
     for (int chapter = 1; chapter <= MapLayout::kChapters; ++chapter) {
-        const ChapterLook& look = kLooks[chapter - 1];
+        const ChapterLook& look = kChapterLooks[chapter - 1];
         const float bottom =
             chapter == 1 ? MapLayout::kMapBottom : MapLayout::ChapterBottom(chapter);
         const float top = chapter < MapLayout::kChapters ? MapLayout::ChapterBottom(chapter + 1)
@@ -209,15 +209,15 @@ engine::GameObject& AddEntry(engine::Scene& scene, engine::GameObject& root, int
     engine::GameObject& entry = Piece(scene, root, "Level" + std::to_string(level),
                                       MapLayout::LevelPosition(static_cast<float>(level)));
     engine::GameObject& button = scene.CreateObject(Settings::MapButton, &entry);
-    AddSprite(button, MapArt::kButtonLockedSprite, kButtonSize, kButton);
-    button.AddComponent<engine::BoxCollider2D>(kButtonSize);
+    AddSprite(button, MapArt::kButtonLockedSprite, kLevelButtonSize, kButton);
+    button.AddComponent<engine::BoxCollider2D>(kLevelButtonSize);
     AddNumber(scene, button, {0, -0.02f}, level, kOnButton);
     const std::string* stars[] = {&Settings::MapStar1, &Settings::MapStar2, &Settings::MapStar3};
     const std::string* friends[] = {&Settings::MapFriend1, &Settings::MapFriend2,
                                     &Settings::MapFriend3};
     for (int i = 0; i < 3; ++i) {
         AddSprite(Piece(scene, button, *stars[i], kStarPlaces[i]), MapArt::kStarEmptySprite,
-                  kStarSize, kOnButton);
+                  kLevelStarSize, kOnButton);
         engine::GameObject& slot = Piece(scene, button, *friends[i], kFriendPlaces[i]);
         AddSprite(slot, "Map/FriendSlot", kFriendSize, kOnButton);
         AddSprite(Piece(scene, slot, Settings::FriendAvatarContent, {}), "",

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kEffectOrder = 9;
 
-struct Burst {
+struct MapBurst {
     std::string sprite;
     engine::Color tint;
     float size;
@@ -21,7 +21,7 @@ struct Burst {
     float particleSpeed;
 };
 
-void Build(engine::GameObject& root, const Burst& burst) {
+void Build(engine::GameObject& root, const MapBurst& burst) {
     auto& renderer = root.AddComponent<engine::SpriteRenderer>();
     renderer.sprite = burst.sprite;
     renderer.color = burst.tint;

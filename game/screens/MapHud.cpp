@@ -20,11 +20,11 @@ namespace taptail {
 namespace {
 
 constexpr float kBarHeight = 200;
-constexpr float kIconSize = 100;
+constexpr float kHudIconSize = 100;
 constexpr float kPlusSize = 84;
 constexpr float kSkinButtonSize = 170;
 constexpr float kValueFont = 56;
-constexpr float kSmallFont = 36;
+constexpr float kHudSmallFont = 36;
 constexpr engine::Vec2 kValueSize{170, 80};
 // At the right edge, where the level path leaves the most room.
 constexpr engine::Vec2 kSurvivalAt{395, -165};
@@ -36,9 +36,9 @@ constexpr engine::Vec2 kLoginSize{250, 90};
 constexpr float kLoginFont = 44;
 constexpr float kAvatarSize = 90;
 constexpr engine::Vec2 kAvatarAt{-30, -150};
-constexpr engine::Vec2 kNameAt{145, -150};
+constexpr engine::Vec2 kPlayerNameAt{145, -150};
 constexpr engine::Vec2 kNameSize{210, 60};
-constexpr float kNameFont = 38;
+constexpr float kPlayerNameFont = 38;
 
 engine::GameObject& Stretched(engine::Scene& scene, const std::string& name,
                               engine::GameObject& parent) {
@@ -56,11 +56,11 @@ engine::Text& Value(engine::GameObject& bar, const std::string& name, engine::Ve
     return label;
 }
 
-using Control = void (MapSelectionController::*)();
+using MapControl = void (MapSelectionController::*)();
 
 engine::Button& ControlButton(engine::GameObject& parent, const std::string& name,
                               const std::string& sprite, engine::Vec2 at, engine::Vec2 size,
-                              MapSelectionController& controller, Control control) {
+                              MapSelectionController& controller, MapControl control) {
     return PopupLayout::Wire(PopupLayout::PictureButton(parent, name, sprite, at, size), controller,
                              control);
 }
@@ -107,7 +107,7 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
     barRect.sizeDelta = {0, kBarHeight};
     bar.AddComponent<engine::Image>().sprite = "Map/TopBar";
 
-    const engine::Vec2 icon{kIconSize, kIconSize};
+    const engine::Vec2 icon{kHudIconSize, kHudIconSize};
     const engine::Vec2 plus{kPlusSize, kPlusSize};
     PopupLayout::Picture(bar, "EnergyIcon", "Map/EnergyIcon", {-470, 10}, icon);
     built.energyText = Value(bar, "EnergyValue", {-360, 10});
@@ -125,9 +125,9 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
     Value(bar, Settings::AllStarValue, {455, 25});
     // The total score under the star total, named so it is not read as stars.
     engine::Text& scoreLabel =
-        PopupLayout::Label(bar, "AllScoreLabel", {300, -50}, {130, 60}, kSmallFont, "Score");
+        PopupLayout::Label(bar, "AllScoreLabel", {300, -50}, {130, 60}, kHudSmallFont, "Score");
     scoreLabel.color = {0.78f, 0.74f, 0.95f, 1};
-    Value(bar, Settings::AllScoreValue, {452, -50}, kSmallFont);
+    Value(bar, Settings::AllScoreValue, {452, -50}, kHudSmallFont);
 
     // The skin catalogue, at hand in the bottom-left corner.
     engine::GameObject& skin = scene.CreateObject("SkinButton", &canvas);
@@ -165,7 +165,8 @@ MapHud::Built MapHud::Build(engine::Scene& scene, MapSelectionController& contro
                          {kAvatarSize, kAvatarSize});
     avatar.SetActive(false);
     built.avatar = avatar.GetComponent<engine::RectTransform>();
-    engine::Text& name = PopupLayout::Label(bar, "PlayerName", kNameAt, kNameSize, kNameFont);
+    engine::Text& name =
+        PopupLayout::Label(bar, "PlayerName", kPlayerNameAt, kNameSize, kPlayerNameFont);
     name.alignment = engine::TextAlign::Left;
     name.color = engine::Color::White();
     name.gameObject().SetActive(false);

@@ -10,11 +10,7 @@
 #include "engine/ui/EventSystem.h"
 
 namespace taptail {
-namespace {
-
-constexpr int kPrimaryMouseButton = 0;
-
-}  // namespace
+namespace {}  // namespace
 
 float MapScrollRect::scroll() const {
     return content ? content->anchoredPosition.y : 0;
@@ -65,7 +61,7 @@ bool MapScrollRect::PressBeganOverOtherUi() {
         const engine::Touch touch = input.GetTouch(0);
         if (touch.phase != engine::TouchPhase::Began) return false;
         position = touch.position;
-    } else if (input.GetMouseButtonDown(kPrimaryMouseButton)) {
+    } else if (input.GetMouseButtonDown(engine::kPrimaryMouseButton)) {
         position = input.mousePosition();
     } else {
         return false;

@@ -21,9 +21,9 @@ constexpr engine::Vec2 kNoticePanel{860, 860};
 constexpr engine::Vec2 kOfferArt{220, 220};
 constexpr engine::Vec2 kOfferMessage{700, 230};
 constexpr engine::Vec2 kNoticeMessage{640, 360};
-constexpr engine::Vec2 kWideButton{660, 140};
+constexpr engine::Vec2 kOfferWideButton{660, 140};
 constexpr engine::Vec2 kPairButton{290, 130};
-constexpr float kIconSize = 96;
+constexpr float kOfferIconSize = 96;
 
 engine::Text& Message(engine::GameObject& panel, engine::Vec2 position, engine::Vec2 size) {
     engine::Text& label = PopupLayout::Label(panel, OfferPopupTemplates::kMessageLabel, position,
@@ -35,9 +35,11 @@ engine::Text& Message(engine::GameObject& panel, engine::Vec2 position, engine::
 // A wide button with a small picture before its caption.
 engine::Button& IconButton(engine::GameObject& panel, const std::string& name,
                            const std::string& caption, const std::string& icon, float y) {
-    engine::Button& button = PopupLayout::TextButton(panel, name, caption, {0, y}, kWideButton);
-    const float iconX = -kWideButton.x / 2 + kIconSize / 2 + 24;
-    PopupLayout::Picture(button.gameObject(), "Icon", icon, {iconX, 4}, {kIconSize, kIconSize});
+    engine::Button& button =
+        PopupLayout::TextButton(panel, name, caption, {0, y}, kOfferWideButton);
+    const float iconX = -kOfferWideButton.x / 2 + kOfferIconSize / 2 + 24;
+    PopupLayout::Picture(button.gameObject(), "Icon", icon, {iconX, 4},
+                         {kOfferIconSize, kOfferIconSize});
     return button;
 }
 
@@ -52,9 +54,9 @@ engine::Prefab OfferPopupTemplates::SuggestEnergy() {
                 popup.title = PopupLayout::TitleLabel(root);
                 popup.suggestEnergyText = &message;
                 using C = PopupSuggestEnergyController;
-                PopupLayout::Wire(
-                    PopupLayout::TextButton(panel, "RefillButton", "Refill", {0, -70}, kWideButton),
-                    popup, &C::BuyBtn);
+                PopupLayout::Wire(PopupLayout::TextButton(panel, "RefillButton", "Refill", {0, -70},
+                                                          kOfferWideButton),
+                                  popup, &C::BuyBtn);
                 PopupLayout::Wire(
                     IconButton(panel, "WatchVideoButton", "Watch Video", kVideoSprite, -240), popup,
                     &C::WatchVideo);

@@ -28,20 +28,20 @@ namespace {
 
 constexpr engine::Vec2 kLogoAt{0, 420};
 constexpr engine::Vec2 kLogoSize{900, 560};
-constexpr engine::Vec2 kNameAt{0, 760};
+constexpr engine::Vec2 kGameNameAt{0, 760};
 constexpr float kNameFontSize = 150;
-constexpr engine::Vec2 kPromptAt{0, -520};
-constexpr float kPromptFontSize = 80;
-constexpr float kPulseScale = 1.12f;
-constexpr float kPulseSeconds = 0.7f;
+constexpr engine::Vec2 kTapPromptAt{0, -520};
+constexpr float kTapPromptFontSize = 80;
+constexpr float kPromptPulseScale = 1.12f;
+constexpr float kPromptPulseSeconds = 0.7f;
 // The demonstration, world units of the start screen's camera (5.6 x 10).
 constexpr float kDemoWidth = 3.6f;
 constexpr float kDemoHeight = 2.2f;
 constexpr engine::Vec3 kDemoStart{-1.8f, -2.1f, 0};
 constexpr engine::Vec2 kDemoHeadSize{0.5f, 0.5f};
 constexpr engine::Vec2 kDemoBodySize{0.45f, 0.45f};
-constexpr engine::Vec3 kHandAt{2.15f, -2.55f, 0};
-constexpr float kHandSize = 0.8f;
+constexpr engine::Vec3 kPromptHandAt{2.15f, -2.55f, 0};
+constexpr float kPromptHandSize = 0.8f;
 constexpr float kHandTapSeconds = 0.3f;
 constexpr int kBackgroundOrder = -10;
 constexpr int kDemoOrder = 0;
@@ -57,13 +57,14 @@ void AddPlainCamera(engine::Scene& scene) {
 }
 
 engine::GameObject& AddPulsingPrompt(engine::Engine& engine, engine::GameObject& canvas) {
-    engine::Text& prompt = PopupLayout::Label(canvas, PlayScene::kPromptName, kPromptAt, {900, 140},
-                                              kPromptFontSize, PlayScene::kPromptText);
+    engine::Text& prompt =
+        PopupLayout::Label(canvas, PlayScene::kPromptName, kTapPromptAt, {900, 140},
+                           kTapPromptFontSize, PlayScene::kPromptText);
     prompt.color = engine::Color::White();
     engine::GameObject& object = prompt.gameObject();
     // Real time, so the prompt breathes whatever the game's time scale.
     engine.tweens()
-        .Scale(object, {kPulseScale, kPulseScale, 1}, kPulseSeconds)
+        .Scale(object, {kPromptPulseScale, kPromptPulseScale, 1}, kPromptPulseSeconds)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetUpdate(true);
     return object;
@@ -112,8 +113,8 @@ void AddDemonstration(engine::Scene& scene) {
         *pieces[i] = &piece;
     }
     engine::GameObject& hand = scene.CreateObject("Hand", &root);
-    hand.transform().SetPosition(kHandAt);
-    makeup::AddLook(hand, kHandSprite, {kHandSize, kHandSize}, kDemoOrder + 4);
+    hand.transform().SetPosition(kPromptHandAt);
+    makeup::AddLook(hand, kHandSprite, {kPromptHandSize, kPromptHandSize}, kDemoOrder + 4);
     hand.AddComponent<engine::Animator>().SetController(HandController());
     demo.handTap = &hand;
 }
@@ -129,7 +130,7 @@ void PlayScene::Build(engine::Engine& engine) {
     AddDemonstration(scene);
     PopupLayout::Picture(canvas, "Logo", "Title/Logo", kLogoAt, kLogoSize);
     engine::Text& name =
-        PopupLayout::Label(canvas, "GameName", kNameAt, {1000, 200}, kNameFontSize, "Taptail");
+        PopupLayout::Label(canvas, "GameName", kGameNameAt, {1000, 200}, kNameFontSize, "Taptail");
     name.color = {0.18f, 0.49f, 0.2f, 1};
 
     auto& controller = canvas.AddComponent<PlayGUIController>();

@@ -14,7 +14,6 @@
 #include "game/progress/StatsManager.h"
 #include "game/screens/FadePanel.h"
 #include "game/screens/OfflineNotice.h"
-#include "game/screens/OfflineNotice.h"
 #include "game/screens/StarDisplay.h"
 #include "game/screens/StoreAddress.h"
 #include "game/screens/StringConstrain.h"
@@ -25,8 +24,8 @@ namespace taptail {
 namespace {
 
 constexpr engine::Vec3 kXcoinPulseScale{1.5f, 1.5f, 1};
-constexpr engine::Vec3 kShown{1, 1, 1};
-constexpr engine::Vec3 kHidden{0, 0, 0};
+constexpr engine::Vec3 kFullScale{1, 1, 1};
+constexpr engine::Vec3 kNoScale{0, 0, 0};
 
 int Rounded(float value) {
     return static_cast<int>(std::lround(value));
@@ -120,7 +119,8 @@ void PopupFinishLevelController::ConvertCoin() {
     sequence
         .AppendCallback([self, xcoin] {
             if (!self) return;
-            if (xcoin) self->engine().tweens().Scale(*xcoin, kShown, kXcoinPulse).SetUpdate(true);
+            if (xcoin)
+                self->engine().tweens().Scale(*xcoin, kFullScale, kXcoinPulse).SetUpdate(true);
             self->EnableButton();
         })
         .SetUpdate(true);
@@ -130,11 +130,11 @@ void PopupFinishLevelController::EnableButton() {
     areButtonsEnabled_ = true;
     for (const engine::Ref<engine::GameObject>& button : {replay, next}) {
         if (!button) continue;
-        button->transform().SetLocalScale(kHidden);
+        button->transform().SetLocalScale(kNoScale);
         button->SetActive(true);
         engine()
             .tweens()
-            .Scale(*button, kShown, kButtonsAppear)
+            .Scale(*button, kFullScale, kButtonsAppear)
             .SetEase(engine::Ease::OutBack)
             .SetUpdate(true);
     }

@@ -17,7 +17,6 @@ constexpr engine::Color kInkColor{0.23f, 0.16f, 0.36f, 1};
 // Wide enough for the longest titles ("Insufficient Scoin", "Level Complete").
 constexpr engine::Vec2 kTitleSize{780, 150};
 // Twice the reference screen, centred: enough for any aspect and placement.
-constexpr engine::Vec2 kDimSize{2160, 3840};
 constexpr float kCloseSize = 120;
 
 }  // namespace

@@ -25,6 +25,8 @@ class PopupLayout {
     PopupLayout() = delete;
 
     static inline const std::string kDimSprite = "UI/Popup/Dim";
+    // The dim cover: wide and tall enough for any screen shape.
+    static constexpr engine::Vec2 kDimSize{2160, 3840};
     static inline const std::string kPanelSprite = "UI/Popup/Panel";
     static inline const std::string kButtonSprite = "UI/Popup/Button";
     static inline const std::string kCloseSprite = "UI/Popup/CloseButton";

@@ -20,17 +20,17 @@ constexpr engine::Vec2 kStatsPanel{900, 1160};
 constexpr engine::Vec2 kSwitch{180, 96};
 constexpr engine::Vec2 kRowLabel{540, 90};
 constexpr engine::Vec2 kValue{260, 90};
-constexpr engine::Vec2 kPairButton{350, 130};
-constexpr engine::Vec2 kWideButton{660, 130};
+constexpr engine::Vec2 kSettingsPairButton{350, 130};
+constexpr engine::Vec2 kSettingsWideButton{660, 130};
 constexpr float kRowLeft = -380;  // left edge of the row labels
 constexpr float kSwitchX = 280;
-constexpr float kRowFont = 46;
+constexpr float kSettingsRowFont = 46;
 
 // A label starting at the rows' left edge.
 engine::Text& RowLabel(engine::GameObject& panel, const std::string& name, float y,
                        const std::string& text) {
-    engine::Text& label =
-        PopupLayout::Label(panel, name, {kRowLeft + kRowLabel.x / 2, y}, kRowLabel, kRowFont, text);
+    engine::Text& label = PopupLayout::Label(panel, name, {kRowLeft + kRowLabel.x / 2, y},
+                                             kRowLabel, kSettingsRowFont, text);
     label.alignment = engine::TextAlign::Left;
     return label;
 }
@@ -67,21 +67,21 @@ Popup& SettingsContents(engine::GameObject& root, const std::string& leaveName,
         y -= 135;
     }
 
-    const float pairX = kPairButton.x / 2 + 15;
+    const float pairX = kSettingsPairButton.x / 2 + 15;
+    PopupLayout::Wire(PopupLayout::TextButton(panel, "ReplayButton", "Replay", {-pairX, -165},
+                                              kSettingsPairButton),
+                      popup, &SettingsPopup::Replay);
     PopupLayout::Wire(
-        PopupLayout::TextButton(panel, "ReplayButton", "Replay", {-pairX, -165}, kPairButton),
-        popup, &SettingsPopup::Replay);
-    PopupLayout::Wire(
-        PopupLayout::TextButton(panel, leaveName, leaveCaption, {pairX, -165}, kPairButton), popup,
-        leave);
+        PopupLayout::TextButton(panel, leaveName, leaveCaption, {pairX, -165}, kSettingsPairButton),
+        popup, leave);
     engine::Button& social = PopupLayout::TextButton(panel, "FBButton", SettingsPopup::kSignInText,
-                                                     {0, -320}, kWideButton);
+                                                     {0, -320}, kSettingsWideButton);
     PopupLayout::Wire(social, popup, &SettingsPopup::FBButtonClick);
     popup.FBButton = social.gameObject().GetComponent<engine::Image>();
     popup.FBCaption = social.gameObject().GetComponentInChildren<engine::Text>();
     popup.loginSprite = popup.logoutSprite = PopupLayout::kButtonSprite;
-    engine::Button& tutorial =
-        PopupLayout::TextButton(panel, "TutorialButton", "Tutorial", {0, -475}, kWideButton);
+    engine::Button& tutorial = PopupLayout::TextButton(panel, "TutorialButton", "Tutorial",
+                                                       {0, -475}, kSettingsWideButton);
     PopupLayout::Wire(tutorial, popup, &SettingsPopup::PlayTutorial);
     popup.tutorialButton = tutorial.gameObject();
     tutorial.gameObject().SetActive(false);
@@ -130,7 +130,7 @@ engine::Prefab SettingsPopupTemplates::UserStats() {
                 for (const auto& row : rows) {
                     RowLabel(panel, std::string(row.name) + "Label", y, row.label);
                     engine::Text& value = PopupLayout::Label(
-                        panel, row.name, {370 - kValue.x / 2, y}, kValue, kRowFont, "0");
+                        panel, row.name, {370 - kValue.x / 2, y}, kValue, kSettingsRowFont, "0");
                     value.alignment = engine::TextAlign::Right;
                     popup.*row.value = value;
                     y -= 100;

@@ -11,8 +11,8 @@
 namespace taptail {
 namespace {
 
-constexpr float kPulseScale = 1.15f;
-constexpr float kPulseSeconds = 0.6f;
+constexpr float kHighlightPulseScale = 1.15f;
+constexpr float kHighlightPulseSeconds = 0.6f;
 
 }  // namespace
 
@@ -40,7 +40,8 @@ void HintHighlight::Show() {
         engine().tweens().KillTarget(*ring.ring);
         engine()
             .tweens()
-            .Scale(*ring.ring, {kPulseScale, kPulseScale, 1}, kPulseSeconds)
+            .Scale(*ring.ring, {kHighlightPulseScale, kHighlightPulseScale, 1},
+                   kHighlightPulseSeconds)
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetUpdate(true);
     }

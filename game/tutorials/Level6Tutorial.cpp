@@ -26,7 +26,7 @@ constexpr float kPause = 0.5f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr engine::Vec3 kGrown{1.5f, 1.5f, 0};
 constexpr engine::Vec3 kRest{1, 1, 0};
-constexpr engine::Vec2 kArrowSize{140, 140};
+constexpr engine::Vec2 kHintArrowSize{140, 140};
 // An arrow stands below what it points at, tip up.
 constexpr float kArrowBelow = 120;
 
@@ -40,8 +40,9 @@ Level6Tutorial::Level6Tutorial()
 void Level6Tutorial::Start() {
     HintScript::Start();
     if (!scoinText) scoinText = scene().Find(GUIController::ScoinTextName);
-    engine::Image& arrow = PopupLayout::Picture(
-        TutorialCanvas::Get(engine()), "Level6TutorialArrowCoin", kArrowSprite, {0, 0}, kArrowSize);
+    engine::Image& arrow =
+        PopupLayout::Picture(TutorialCanvas::Get(engine()), "Level6TutorialArrowCoin", kArrowSprite,
+                             {0, 0}, kHintArrowSize);
     arrow.raycastTarget = false;
     arrow.gameObject().SetActive(false);
     arrowCoin = &arrow.gameObject();

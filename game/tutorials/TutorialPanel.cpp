@@ -17,17 +17,16 @@
 namespace taptail {
 namespace {
 
-constexpr engine::Vec2 kDimSize{2160, 3840};
 constexpr engine::Vec2 kCardSize{960, 470};
 // Room for three lines of words above the buttons.
 constexpr engine::Vec2 kWordsSize{820, 220};
 constexpr float kWordsFontSize = 48;
 constexpr float kWordsAboveCentre = 80;
 constexpr float kButtonsBelowCentre = 145;
-constexpr engine::Vec2 kButtonSize{330, 120};
+constexpr engine::Vec2 kPanelButtonSize{330, 120};
 constexpr float kButtonGap = 40;
 constexpr float kPulseGrowth = 0.3f;
-constexpr float kPulseSeconds = 0.3f;
+constexpr float kButtonPulseSeconds = 0.3f;
 
 float CardY(TutorialPanel::Place place) {
     switch (place) {
@@ -89,7 +88,7 @@ TutorialPanel& TutorialPanel::Build(engine::GameObject& canvas, const Layout& la
     auto& panel = root.AddComponent<TutorialPanel>();
 
     engine::Image& dim =
-        PopupLayout::Picture(root, "BG", PopupLayout::kDimSprite, {0, 0}, kDimSize);
+        PopupLayout::Picture(root, "BG", PopupLayout::kDimSprite, {0, 0}, PopupLayout::kDimSize);
     dim.color = {0, 0, 0, 0};
     // A panel dismissed by a tap anywhere must let the tap through.
     dim.raycastTarget = !layout.buttons.empty();
@@ -112,13 +111,13 @@ TutorialPanel& TutorialPanel::Build(engine::GameObject& canvas, const Layout& la
         words.gameObject().GetComponent<engine::RectTransform>()->anchoredPosition);
 
     const float count = static_cast<float>(layout.buttons.size());
-    const float rowWidth = count * kButtonSize.x + (count - 1) * kButtonGap;
+    const float rowWidth = count * kPanelButtonSize.x + (count - 1) * kButtonGap;
     for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
-        const float x = -rowWidth / 2 + kButtonSize.x / 2 +
-                        static_cast<float>(i) * (kButtonSize.x + kButtonGap);
+        const float x = -rowWidth / 2 + kPanelButtonSize.x / 2 +
+                        static_cast<float>(i) * (kPanelButtonSize.x + kButtonGap);
         const auto& [name, caption] = layout.buttons[i];
         engine::Button& button = PopupLayout::TextButton(
-            root, name, caption, {x, cardY - kButtonsBelowCentre}, kButtonSize);
+            root, name, caption, {x, cardY - kButtonsBelowCentre}, kPanelButtonSize);
         SetButtonAlpha(button, 0);
         panel.buttons.emplace_back(&button);
         panel.restPositions_.push_back({x, cardY - kButtonsBelowCentre});
@@ -231,7 +230,8 @@ void TutorialPanel::PulseButton(float delay) {
         const engine::Vec3 rest = object.transform().localScale();
         object.engine()
             .tweens()
-            .Scale(object, {rest.x + kPulseGrowth, rest.y + kPulseGrowth, rest.z}, kPulseSeconds)
+            .Scale(object, {rest.x + kPulseGrowth, rest.y + kPulseGrowth, rest.z},
+                   kButtonPulseSeconds)
             .SetLoops(-1, engine::LoopType::Yoyo);
     });
 }

@@ -21,7 +21,7 @@ constexpr float kHold = 1;
 constexpr float kLeaveSeconds = 1;
 constexpr float kLeaveStagger = 0.2f;
 constexpr float kLeaveBy = 500;
-constexpr float kDim = 0.85f;
+constexpr float kIntroDim = 0.85f;
 
 engine::Tweener& Alpha(engine::Engine& engine, std::function<float()> get,
                        std::function<void(float)> set, float to, float seconds) {
@@ -62,7 +62,7 @@ void TutorialScene1Controller::ShowTextAnim() {
         if (dim) dim->color.a = a;
     };
     engine::Sequence& sequence = e.tweens().CreateSequence();
-    sequence.Append(Alpha(e, dimGet, dimSet, kDim, kFade));
+    sequence.Append(Alpha(e, dimGet, dimSet, kIntroDim, kFade));
     const float rises[] = {150, 100, 50};
     engine::Text* lines[] = {text1.Get(), text2.Get(), text3.Get()};
     for (int i = 0; i < 3; ++i) {

@@ -7,11 +7,7 @@
 #include "engine/scene/GameObject.h"
 
 namespace taptail {
-namespace {
-
-constexpr int kPrimaryMouseButton = 0;
-
-}  // namespace
+namespace {}  // namespace
 
 void NonCanvasButton::Awake() {
     if (!sprite) sprite = gameObject().GetComponent<engine::SpriteRenderer>();
@@ -46,8 +42,8 @@ void NonCanvasButton::Update() {
         }
         return;
     }
-    if (input.GetMouseButtonDown(kPrimaryMouseButton)) Press(input.mousePosition());
-    if (input.GetMouseButtonUp(kPrimaryMouseButton)) Release(input.mousePosition());
+    if (input.GetMouseButtonDown(engine::kPrimaryMouseButton)) Press(input.mousePosition());
+    if (input.GetMouseButtonUp(engine::kPrimaryMouseButton)) Release(input.mousePosition());
 }
 
 void NonCanvasButton::Press(engine::Vec2 screen) {
